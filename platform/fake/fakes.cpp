@@ -1,0 +1,223 @@
+#include "platform/fake/fakes.h"
+
+namespace zt::fake {
+
+namespace {
+QString flag(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+QString buttonName(platform::MouseButton b)
+{
+    switch (b) {
+    case platform::MouseButton::Left: return QStringLiteral("left");
+    case platform::MouseButton::Middle: return QStringLiteral("middle");
+    case platform::MouseButton::Right: return QStringLiteral("right");
+    }
+    return {};
+}
+}  // namespace
+
+bool FakePower::exitSession(std::uint32_t flags)
+{
+    record(QStringLiteral("exitSession %1").arg(flags));
+    return result;
+}
+
+bool FakePower::suspend(bool hibernate, bool force, bool disableWake)
+{
+    record(QStringLiteral("suspend %1 %2 %3").arg(flag(hibernate), flag(force), flag(disableWake)));
+    return result;
+}
+
+std::optional<platform::ProcessorTimes> FakeProcessorLoad::read()
+{
+    if (readings.empty())
+        return std::nullopt;
+    auto r = readings.front();
+    readings.pop_front();
+    return r;
+}
+
+std::optional<QStringList> FakeWindows::windowTitles()
+{
+    if (titlesOverride)
+        return titlesOverride;
+    QStringList titles;
+    for (const auto& w : windows)
+        titles.append(w.title);
+    return titles;
+}
+
+std::optional<platform::WindowId> FakeWindows::findByTitle(const QString& title)
+{
+    for (const auto& w : windows)
+        if (w.title.compare(title, Qt::CaseInsensitive) == 0)
+            return w.id;
+    return std::nullopt;
+}
+
+bool FakeWindows::closePolitely(platform::WindowId window)
+{
+    record(QStringLiteral("closePolitely %1").arg(window));
+    for (auto it = windows.begin(); it != windows.end(); ++it)
+        if (it->id == window) {
+            if (it->closesOnPoliteRequest)
+                windows.erase(it);
+            return true;
+        }
+    return false;
+}
+
+bool FakeWindows::closeAbruptly(platform::WindowId window)
+{
+    record(QStringLiteral("closeAbruptly %1").arg(window));
+    for (auto it = windows.begin(); it != windows.end(); ++it)
+        if (it->id == window) {
+            if (it->closesOnAbruptRequest)
+                windows.erase(it);
+            return true;
+        }
+    return false;
+}
+
+bool FakeWindows::minimizeFirstWindowOf(std::int64_t pid, std::chrono::milliseconds timeout)
+{
+    record(QStringLiteral("minimizeFirstWindowOf %1 %2").arg(pid).arg(timeout.count()));
+    return minimizeResult;
+}
+
+bool FakeProcesses::terminate(std::int64_t pid)
+{
+    record(QStringLiteral("terminate %1").arg(pid));
+    return terminateResult;
+}
+
+void FakeInput::key(std::uint8_t vk, bool down, bool extended)
+{
+    record(QStringLiteral("key %1 %2%3").arg(vk).arg(down ? QStringLiteral("down") : QStringLiteral("up"),
+                                                 extended ? QStringLiteral(" ext") : QString()));
+}
+
+void FakeInput::mouseButton(platform::MouseButton button, bool down)
+{
+    record(QStringLiteral("mouse %1 %2").arg(buttonName(button), down ? QStringLiteral("down") : QStringLiteral("up")));
+}
+
+void FakeInput::setCursorPos(QPoint pos)
+{
+    cursor = pos;
+    record(QStringLiteral("setCursorPos %1 %2").arg(pos.x()).arg(pos.y()));
+}
+
+std::optional<platform::ScreenImage> FakeScreen::capturePrimary()
+{
+    if (!available)
+        return std::nullopt;
+    return platform::ScreenImage{buffer.data(), 4, 4, 16, 4};
+}
+
+bool FakeImageWriter::writeJpeg(const platform::ScreenImage&, int quality, const QString& path, QString* error)
+{
+    record(QStringLiteral("jpeg %1 %2").arg(quality).arg(path));
+    if (!result && error)
+        *error = errorText;
+    return result;
+}
+
+bool FakeImageWriter::writeBmp(const platform::ScreenImage&, const QString& path, QString* error)
+{
+    record(QStringLiteral("bmp %1").arg(path));
+    if (!result && error)
+        *error = errorText;
+    return result;
+}
+
+bool FakeScreenSaver::setActive(bool active)
+{
+    record(QStringLiteral("setActive %1").arg(flag(active)));
+    return true;
+}
+
+bool FakeShell::open(const QString& file, const QString& parameters, const QString& workingFolder,
+                     platform::ShowMode show)
+{
+    const char* mode = show == platform::ShowMode::Normal ? "normal"
+                       : show == platform::ShowMode::Hidden ? "hidden"
+                                                             : "minimized";
+    record(QStringLiteral("open [%1] [%2] [%3] %4").arg(file, parameters, workingFolder, QString::fromLatin1(mode)));
+    return result;
+}
+
+bool FakeShell::openUrl(const QString& urlOrPath)
+{
+    record(QStringLiteral("openUrl %1").arg(urlOrPath));
+    return result;
+}
+
+void FakeAudioPlayer::setFileName(const QString& path)
+{
+    fileName = path;
+    record(QStringLiteral("setFileName %1").arg(path));
+}
+
+void FakeAudioPlayer::setLoop(bool value)
+{
+    loop = value;
+    record(QStringLiteral("setLoop %1").arg(flag(value)));
+}
+
+void FakeAudioPlayer::selectInput(platform::AudioInput value)
+{
+    input = value;
+    record(value == platform::AudioInput::Mp3 ? QStringLiteral("selectInput mp3") : QStringLiteral("selectInput wav"));
+}
+
+bool FakeAudioPlayer::run()
+{
+    record(QStringLiteral("run"));
+    if (runResult)
+        state = platform::PlayerStatus::Playing;
+    return runResult;
+}
+
+void FakeAudioPlayer::pause()
+{
+    record(QStringLiteral("pause"));
+    if (state == platform::PlayerStatus::Playing)
+        state = platform::PlayerStatus::Paused;
+}
+
+void FakeAudioPlayer::resume()
+{
+    record(QStringLiteral("resume"));
+    if (state == platform::PlayerStatus::Paused)
+        state = platform::PlayerStatus::Playing;
+}
+
+void FakeAudioPlayer::stop(bool async)
+{
+    record(async ? QStringLiteral("stop async") : QStringLiteral("stop"));
+    state = platform::PlayerStatus::Idle;
+}
+
+bool FakeAudioPlayer::isValidMp3(const QString& path)
+{
+    record(QStringLiteral("isValidMp3 %1").arg(path));
+    return validMp3;
+}
+
+void FakeAudioPlayer::finish()
+{
+    state = platform::PlayerStatus::Idle;
+    if (done)
+        done();
+}
+
+std::optional<QByteArray> FakeHttp::get(const QString& url)
+{
+    record(QStringLiteral("get %1").arg(url));
+    auto it = pages.find(url);
+    if (it == pages.end())
+        return std::nullopt;
+    return it->second;
+}
+
+}  // namespace zt::fake

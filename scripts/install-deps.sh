@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, when missing.
+# Quick and silent when everything is there.
+set -euo pipefail
+packages=(
+  # build
+  cmake g++ ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libx11-dev libxext-dev libxss-dev libxtst-dev libxrandr-dev libturbojpeg0-dev libsdl2-mixer-dev
+  # tests: X server, window manager, tray, private D-Bus with mocks, network namespaces, sound, images
+  xvfb xauth x11-utils x11-xserver-utils openbox trayer dbus dbus-daemon python3-dbusmock python3-dbus
+  iproute2 sox libsox-fmt-mp3 libjpeg-turbo-progs desktop-file-utils
+  # benchmarks
+  hyperfine scrot
+)
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+$sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,21 @@
+#pragma once
+// Reading and writing the program's small text files.
+#include <QString>
+#include <QStringList>
+
+namespace zt::storage {
+
+// The lines of a text file: a line ends at CR LF, a lone CR or a lone LF; a
+// final line break adds no line; a NUL byte ends the text. UTF-8 is decoded as
+// such; anything else (files made on Windows) is decoded as Windows-1250/1252
+// so that no byte is lost. `ok` is false when the file cannot be read.
+QStringList readLines(const QString& path, bool* ok = nullptr);
+
+enum class FileAccess { Normal, OwnerOnly };
+
+// Writes each line followed by CR LF, in UTF-8, replacing the file atomically
+// (temporary file in the same folder, then rename). False when it failed; the
+// old file is then untouched.
+bool writeLines(const QString& path, const QStringList& lines, FileAccess access = FileAccess::Normal);
+
+}  // namespace zt::storage
