@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTime>
 #include <cstdint>
+#include <utility>
 
 namespace zt::task {
 
@@ -64,6 +65,15 @@ struct Field {
     int selected = -1;     // selected entry, -1 none (combo boxes only)
 };
 
+// A field showing a start value (a helper rather than brace initialisation,
+// which would have to spell out every member).
+inline Field fieldWithText(QString text)
+{
+    Field f;
+    f.text = std::move(text);
+    return f;
+}
+
 // A time picker; only hours, minutes, seconds (and milliseconds) are used.
 struct TimePicker {
     QTime time = QTime(0, 0, 0, 1);
@@ -103,16 +113,16 @@ struct TaskRecord {
     std::uint16_t hotKey = 0;      // HotKey1: bits 0-7 VK, 0x2000 Shift, 0x4000 Ctrl, 0x8000 Alt
     Field stopwatchLabel;          // Edit3
     Flag stopwatchStartPaused;     // CheckBox9
-    Field stopwatchHours{.text = QStringLiteral("0")};    // SpinEdit1
-    Field stopwatchMinutes{.text = QStringLiteral("0")};  // SpinEdit2
-    Field stopwatchSeconds{.text = QStringLiteral("0")};  // SpinEdit3
+    Field stopwatchHours = fieldWithText(QStringLiteral("0"));    // SpinEdit1
+    Field stopwatchMinutes = fieldWithText(QStringLiteral("0"));  // SpinEdit2
+    Field stopwatchSeconds = fieldWithText(QStringLiteral("0"));  // SpinEdit3
     Field screenshotPath;          // ComboBox7
     Flag screenshotOneFile;        // CheckBox10
     int screenshotQuality = 85;    // SpinEdit4
     int mouseButton = 0;           // ComboBox8 item: 0 left, 1 double, 2 middle, 3 right, -1 none
     Flag mouseFixedPoint;          // CheckBox12
-    Field mouseX{.text = QStringLiteral("200")};  // Edit4
-    Field mouseY{.text = QStringLiteral("200")};  // Edit5
+    Field mouseX = fieldWithText(QStringLiteral("200"));  // Edit4
+    Field mouseY = fieldWithText(QStringLiteral("200"));  // Edit5
 
     // Condition parameters.
     TimePicker atTime;             // dt_ogodzinie
@@ -120,23 +130,23 @@ struct TaskRecord {
     TimePicker cyclicPeriod;       // dt_cyklicznie
     TimePicker idleRepeatTime;     // dt_bezczynnosc
     TimePicker afterIdleTime;      // dt_po_bezczynnosci
-    Field cyclicValue{.text = QStringLiteral("5")};  // edit_cyklicznie (digits only)
+    Field cyclicValue = fieldWithText(QStringLiteral("5"));  // edit_cyklicznie (digits only)
     Flag dailyRepeat;              // CheckBox17
     CpuCompare cpuCompare = CpuCompare::Below;     // RadioButton13 / RadioButton14
-    Field cpuThreshold{.text = QStringLiteral("5")};       // Edit1, per cent
-    Field cpuWindow{.text = QStringLiteral("60")};         // Edit2
+    Field cpuThreshold = fieldWithText(QStringLiteral("5"));       // Edit1, per cent
+    Field cpuWindow = fieldWithText(QStringLiteral("60"));         // Edit2
     TimeUnit cpuWindowUnit = TimeUnit::Seconds;    // RadioButton15 / RadioButton16
     Flag cpuRepeat;                // CheckBox6
     Field watchedProgram;          // ComboBox9
     WatchBy watchBy = WatchBy::Title;              // RadioButton22 / RadioButton23
-    Field watchInterval{.text = QStringLiteral("5")};      // Edit7
+    Field watchInterval = fieldWithText(QStringLiteral("5"));      // Edit7
     TimeUnit watchIntervalUnit = TimeUnit::Minutes;  // RadioButton24 / RadioButton25
     Flag watchRepeat;              // CheckBox18
     Field netAdapter;              // ComboBox10: item 0 all adapters, item k adapter k
     NetDirection netDirection = NetDirection::Download;  // RadioButton26 / 27 / 31
     NetCompare netCompare = NetCompare::Below;     // RadioButton32 / RadioButton33
-    Field netRate{.text = QStringLiteral("50")};           // Edit10, KB/s
-    Field netWindowMinutes{.text = QStringLiteral("5")};   // Edit9
+    Field netRate = fieldWithText(QStringLiteral("50"));           // Edit10, KB/s
+    Field netWindowMinutes = fieldWithText(QStringLiteral("5"));   // Edit9
     Flag netRepeat;                // CheckBox20
 
     // Extra options.
