@@ -1,0 +1,268 @@
+#include "tests/support/x_server.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace zt::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Starts a child with stdin/stdout/stderr on /dev/null, so the test runner
+// never waits on a pipe a background child holds. `keepFd` (if >= 0) is the one
+// descriptor the child inherits besides those; every string is prepared before
+// fork because only async-signal-safe calls are allowed after it.
+pid_t spawnQuiet(const std::vector<std::string>& args, const std::vector<std::string>& env, int keepFd)
+{
+    std::vector<char*> argv;
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const auto& e : env)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    const int devNull = open("/dev/null", O_RDWR);
+    if (devNull < 0)
+        _exit(127);
+    dup2(devNull, 0);
+    dup2(devNull, 1);
+    dup2(devNull, 2);
+    int firstToClose = 3;
+    if (keepFd >= 0) {
+        if (keepFd != 3)
+            dup2(keepFd, 3);  // dup2 clears close-on-exec on the copy
+        else
+            fcntl(3, F_SETFD, 0);
+        firstToClose = 4;
+    }
+    close_range(static_cast<unsigned>(firstToClose), ~0U, 0);
+    setpgid(0, 0);  // a terminal's signals meant for the test stay with the test
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+}
+
+void stopChild(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    const auto deadline = Clock::now() + std::chrono::seconds(3);
+    while (Clock::now() < deadline) {
+        const pid_t r = waitpid(pid, nullptr, WNOHANG);
+        if (r == pid || (r < 0 && errno == ECHILD))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+bool exited(pid_t pid)
+{
+    const pid_t r = waitpid(pid, nullptr, WNOHANG);
+    return r == pid || (r < 0 && errno == ECHILD);
+}
+
+std::vector<std::string> childEnvironment(const std::string& display, const std::string& home)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; e && *e; ++e) {
+        const std::string entry = *e;
+        for (const char* drop : {"DISPLAY=", "HOME=", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME=",
+                                 "XDG_CACHE_HOME=", "XDG_DATA_HOME=", "DBUS_SESSION_BUS_ADDRESS=",
+                                 "XAUTHORITY="}) {
+            if (entry.rfind(drop, 0) == 0)
+                goto skip;
+        }
+        env.push_back(entry);
+    skip:;
+    }
+    if (!display.empty())
+        env.push_back("DISPLAY=" + display);
+    env.push_back("HOME=" + home);
+    env.push_back("XDG_RUNTIME_DIR=" + home);
+    env.push_back("XDG_CONFIG_HOME=" + home + "/.config");
+    env.push_back("XDG_CACHE_HOME=" + home + "/.cache");
+    env.push_back("XDG_DATA_HOME=" + home + "/.local/share");
+    env.push_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
+    return env;
+}
+
+}  // namespace
+
+XServer::XServer(XServerOptions options)
+    : timeout_(options.timeout)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "zt-x-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("XServer: cannot create a temporary folder");
+    tempDir_ = pattern;  // mkdtemp makes it 0700
+    try {
+        startServer(options);
+        if (options.windowManager)
+            startWindowManager();
+    } catch (...) {
+        shutdown();
+        throw;
+    }
+}
+
+XServer::~XServer() { shutdown(); }
+
+void XServer::startServer(const XServerOptions& options)
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        throw std::runtime_error("XServer: pipe failed");
+    // Xvfb picks a free display itself and writes its number to fd 3 once it
+    // accepts connections: no probing race with other servers.
+    xvfbPid_ = spawnQuiet({"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", options.screen,
+                           "-nolisten", "tcp", "-noreset"},
+                          childEnvironment({}, tempDir_), fds[1]);
+    close(fds[1]);
+    if (xvfbPid_ < 0) {
+        close(fds[0]);
+        throw std::runtime_error("XServer: fork failed");
+    }
+
+    std::string number;
+    const auto deadline = Clock::now() + timeout_;
+    bool done = false;
+    while (!done) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            break;
+        pollfd p{fds[0], POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left.count())) <= 0)
+            continue;
+        char buf[32];
+        const ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n <= 0)
+            break;  // Xvfb closed the pipe (it died) before telling its display
+        number.append(buf, static_cast<size_t>(n));
+        done = number.find('\n') != std::string::npos;
+    }
+    close(fds[0]);
+    while (!number.empty() && (number.back() == '\n' || number.back() == '\r'))
+        number.pop_back();
+    if (!done || number.empty())
+        throw std::runtime_error("XServer: Xvfb did not report a display in time");
+    display_ = ":" + number;
+
+    // Ready means a client can connect.
+    while (Clock::now() < deadline) {
+        if (Display* d = XOpenDisplay(display_.c_str())) {
+            XCloseDisplay(d);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    throw std::runtime_error("XServer: cannot connect to " + display_);
+}
+
+void XServer::startWindowManager()
+{
+    if (wmPid_ > 0)
+        return;
+    std::filesystem::create_directories(tempDir_ + "/.config");
+    wmPid_ = spawnQuiet({"/usr/bin/openbox", "--sm-disable"}, childEnvironment(display_, tempDir_), -1);
+    if (wmPid_ < 0)
+        throw std::runtime_error("XServer: fork of openbox failed");
+    waitForWindowManager();
+}
+
+// An EWMH window manager announces itself through _NET_SUPPORTING_WM_CHECK on
+// the root, and _NET_CLIENT_LIST exists once it manages the screen.
+void XServer::waitForWindowManager()
+{
+    Display* d = XOpenDisplay(display_.c_str());
+    if (!d)
+        throw std::runtime_error("XServer: cannot connect to " + display_);
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    const Atom clients = XInternAtom(d, "_NET_CLIENT_LIST", False);
+    const auto hasProperty = [&](Atom property) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        const int status = XGetWindowProperty(d, DefaultRootWindow(d), property, 0, 1, False, AnyPropertyType,
+                                              &type, &format, &count, &after, &data);
+        if (data)
+            XFree(data);
+        return status == Success && type != None;
+    };
+    const auto deadline = Clock::now() + timeout_;
+    bool ready = false;
+    while (Clock::now() < deadline && !exited(wmPid_)) {
+        if (hasProperty(check) && hasProperty(clients)) {
+            ready = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    XCloseDisplay(d);
+    if (!ready) {
+        stopChild(wmPid_);
+        wmPid_ = -1;
+        throw std::runtime_error("XServer: openbox did not start in time");
+    }
+}
+
+void XServer::stopWindowManager()
+{
+    stopChild(wmPid_);
+    wmPid_ = -1;
+}
+
+void XServer::exportDisplay()
+{
+    if (!exported_) {
+        const char* old = std::getenv("DISPLAY");
+        hadDisplay_ = old != nullptr;
+        previousDisplay_ = old ? old : "";
+        exported_ = true;
+    }
+    setenv("DISPLAY", display_.c_str(), 1);
+}
+
+void XServer::shutdown()
+{
+    if (exported_) {
+        if (hadDisplay_)
+            setenv("DISPLAY", previousDisplay_.c_str(), 1);
+        else
+            unsetenv("DISPLAY");
+        exported_ = false;
+    }
+    stopChild(wmPid_);
+    wmPid_ = -1;
+    stopChild(xvfbPid_);
+    xvfbPid_ = -1;
+    if (!tempDir_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(tempDir_, ignored);
+        tempDir_.clear();
+    }
+}
+
+}  // namespace zt::test
