@@ -1,16 +1,86 @@
 #include "app/application.h"
 
+#include "app/language_chooser.h"
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "app/window_placement.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 
 namespace zt::app {
+
+namespace {
+
+QString localAppDataFolder()
+{
+    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    return xdg.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : xdg;
+}
+
+QPoint centredOnScreen(const QWidget& w)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return w.pos();
+    const QRect area = screen->availableGeometry();
+    const QSize size = w.frameGeometry().size();
+    return area.center() - QPoint(size.width() / 2, size.height() / 2);
+}
+
+QList<LanguageButton> chooserButtons(const QString& langFolder)
+{
+    Q_UNUSED(langFolder);
+    return {
+        {QStringLiteral("BitBtn2"), QStringLiteral("English"), QStringLiteral("en")},
+        {QStringLiteral("BitBtn1"), QStringLiteral("Espanol"), QStringLiteral("es")},
+        {QStringLiteral("BitBtn3"), QStringLiteral("Nederlands"), QStringLiteral("nl")},
+        {QStringLiteral("BitBtn4"), QStringLiteral("Polski"), QStringLiteral("pl")},
+        {QStringLiteral("BitBtn5"), QStringLiteral("Deutsch"), QString()},
+    };
+}
+
+}  // namespace
 
 int runApplication(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow form;
-    form.setObjectName(QStringLiteral("Form1"));
-    form.setWindowTitle(QStringLiteral("Zentor Timer"));
+    QApplication::setApplicationName(QStringLiteral("Zentor Timer"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zentor Timer"));
+
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    StartupState state = runStartup(programFolder, localAppDataFolder(), [&] {
+        LanguageChooser chooser(chooserButtons(programFolder + QStringLiteral("/Lang")));
+        chooser.adjustSize();
+        chooser.move(centredOnScreen(chooser));
+        chooser.exec();
+        return chooser.chosenCode();
+    });
+    if (state.failed) {
+        QMessageBox box(QMessageBox::Critical, state.errorCaption, state.errorText, QMessageBox::Ok);
+        box.exec();
+        return 1;
+    }
+
+    WindowPlacement placement(state.folders.configFolder);
+    QTimer moveSettled;
+    moveSettled.setSingleShot(true);
+    moveSettled.setInterval(300);
+
+    MainWindow::Callbacks callbacks;
+    callbacks.escCloses = [&] { return state.config.isOn(QStringLiteral("000013")); };
+    callbacks.moved = [&] { moveSettled.start(); };
+    MainWindow form(callbacks);
+    form.applyTexts(state.catalogue);
+    QObject::connect(&moveSettled, &QTimer::timeout, &form,
+                     [&] { placement.write(PlacedWindow::Main, form.pos()); });
+
+    form.adjustSize();
+    form.move(placement.restore(PlacedWindow::Main, centredOnScreen(form)));
     form.show();
     return app.exec();
 }
