@@ -32,18 +32,6 @@ QPoint centredOnScreen(const QWidget& w)
     return area.center() - QPoint(size.width() / 2, size.height() / 2);
 }
 
-QList<LanguageButton> chooserButtons(const QString& langFolder)
-{
-    Q_UNUSED(langFolder);
-    return {
-        {QStringLiteral("BitBtn2"), QStringLiteral("English"), QStringLiteral("en")},
-        {QStringLiteral("BitBtn1"), QStringLiteral("Espanol"), QStringLiteral("es")},
-        {QStringLiteral("BitBtn3"), QStringLiteral("Nederlands"), QStringLiteral("nl")},
-        {QStringLiteral("BitBtn4"), QStringLiteral("Polski"), QStringLiteral("pl")},
-        {QStringLiteral("BitBtn5"), QStringLiteral("Deutsch"), QString()},
-    };
-}
-
 }  // namespace
 
 int runApplication(int argc, char** argv)
@@ -53,8 +41,9 @@ int runApplication(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Zentor Timer"));
 
     const QString programFolder = QCoreApplication::applicationDirPath();
-    StartupState state = runStartup(programFolder, localAppDataFolder(), [&] {
-        LanguageChooser chooser(chooserButtons(programFolder + QStringLiteral("/Lang")));
+    StartupState state = runStartup(programFolder, localAppDataFolder(), [](const DataFolders& folders) {
+        LanguageChooser chooser(i18n::languageChooserButtons(QLocale::system().language() == QLocale::Spanish,
+                                                              folders.langFolder));
         chooser.adjustSize();
         chooser.move(centredOnScreen(chooser));
         chooser.exec();

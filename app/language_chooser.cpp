@@ -5,18 +5,18 @@
 
 namespace zt::app {
 
-LanguageChooser::LanguageChooser(const QList<LanguageButton>& buttons, QWidget* parent)
+LanguageChooser::LanguageChooser(const QList<i18n::LanguageButton>& buttons, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("fm_wybierz_jezyk"));
-    setWindowTitle(QStringLiteral("Language / Idioma / Taal / Jezyk / Sprache"));
+    setWindowTitle(i18n::languageChooserTitle());
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    for (const LanguageButton& b : buttons) {
+    for (const i18n::LanguageButton& b : buttons) {
         auto* button = new QPushButton(b.caption, this);
         button->setObjectName(b.objectName);
         button->setMinimumWidth(220);
-        button->setEnabled(!b.code.isEmpty());
+        button->setEnabled(b.enabled && !b.code.isEmpty());
         button->setAutoDefault(false);
         const QString code = b.code;
         connect(button, &QPushButton::clicked, this, [this, code] {

@@ -18,7 +18,7 @@ std::uint32_t inputFieldColour(storage::ConfigStore& config)
 }
 
 StartupState runStartup(const QString& programFolder, const QString& localAppData,
-                        const std::function<QString()>& chooseLanguage)
+                        const std::function<QString(const DataFolders&)>& chooseLanguage)
 {
     StartupState s;
     s.folders = resolveDataFolders(programFolder, localAppData);
@@ -26,7 +26,7 @@ StartupState runStartup(const QString& programFolder, const QString& localAppDat
 
     s.firstRun = isFirstRun(s.folders);
     if (s.firstRun) {
-        const QString code = chooseLanguage();
+        const QString code = chooseLanguage(s.folders);
         if (!copyConfigurationTemplate(s.folders, code)) {
             s.failed = true;
             s.errorCaption = configCopyErrorCaption();

@@ -27,7 +27,7 @@ struct StartupState {
 // for a two-letter code), the configuration store and the catalogue, in the
 // program's start-up order.
 StartupState runStartup(const QString& programFolder, const QString& localAppData,
-                        const std::function<QString()>& chooseLanguage);
+                        const std::function<QString(const DataFolders&)>& chooseLanguage);
 
 // The input-field colour from keys "000011"/"000012"; adds both keys (in
 // memory) when "000011" is absent.

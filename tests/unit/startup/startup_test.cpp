@@ -50,7 +50,7 @@ TEST(Startup, PerUserFirstRunCreatesFoldersCopiesChosenTemplateAndPointsScreensh
 {
     Install in;
     int asked = 0;
-    StartupState s = runStartup(in.program, in.appData, [&] {
+    StartupState s = runStartup(in.program, in.appData, [&](const DataFolders&) {
         ++asked;
         return QStringLiteral("nl");
     });
@@ -66,7 +66,7 @@ TEST(Startup, PerUserFirstRunCreatesFoldersCopiesChosenTemplateAndPointsScreensh
     EXPECT_EQ(s.config.value(QStringLiteral("000002")), s.folders.screenshotFolder);
     EXPECT_EQ(configValue(configFilePath(s.folders), QStringLiteral("000002")), QStringLiteral("/from/template"));
 
-    StartupState second = runStartup(in.program, in.appData, [&] {
+    StartupState second = runStartup(in.program, in.appData, [&](const DataFolders&) {
         ++asked;
         return QStringLiteral("en");
     });
@@ -77,7 +77,7 @@ TEST(Startup, PerUserFirstRunCreatesFoldersCopiesChosenTemplateAndPointsScreensh
 TEST(Startup, MissingTemplateEndsWithTheCriticalErrorNamingTheConfigFolder)
 {
     Install in;
-    StartupState s = runStartup(in.program, in.appData, [] { return QStringLiteral("pl"); });
+    StartupState s = runStartup(in.program, in.appData, [](const DataFolders&) { return QStringLiteral("pl"); });
     ASSERT_TRUE(s.failed);
     EXPECT_EQ(s.errorCaption, QStringLiteral("Critical error / Blad krytyczny !"));
     EXPECT_TRUE(s.errorText.startsWith(QStringLiteral("Error writing config file in folder:\r\n")));
@@ -89,7 +89,7 @@ TEST(Startup, PortableModeUsesTheProgramFolderAndCreatesNothing)
 {
     Install in;
     in.makePortable();
-    StartupState s = runStartup(in.program, in.appData, [] { return QStringLiteral("en"); });
+    StartupState s = runStartup(in.program, in.appData, [](const DataFolders&) { return QStringLiteral("en"); });
     EXPECT_TRUE(s.folders.portable);
     EXPECT_EQ(s.folders.dataFolder, in.program);
     EXPECT_FALSE(QFileInfo::exists(in.appData)) << "no per-user folder in portable mode";
@@ -97,7 +97,7 @@ TEST(Startup, PortableModeUsesTheProgramFolderAndCreatesNothing)
     EXPECT_TRUE(s.failed);
 
     QDir().mkpath(in.program + QStringLiteral("/Config"));
-    StartupState ok = runStartup(in.program, in.appData, [] { return QStringLiteral("en"); });
+    StartupState ok = runStartup(in.program, in.appData, [](const DataFolders&) { return QStringLiteral("en"); });
     ASSERT_FALSE(ok.failed);
     EXPECT_FALSE(QFileInfo::exists(in.program + QStringLiteral("/Schema")));
     EXPECT_EQ(ok.config.value(QStringLiteral("000002")), QStringLiteral("/from/template"))
