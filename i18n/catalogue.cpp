@@ -1,18 +1,27 @@
 #include "i18n/catalogue.h"
 
 #include "i18n/lang_files.h"
+#include "storage/keyed_lines.h"
 #include "storage/text_file.h"
 
 namespace zt::i18n {
 
 namespace {
 
-storage::KeyedLines loadCatalogueFile(const QString& langFolder, const QString& code)
+Catalogue::Texts loadCatalogueFile(const QString& langFolder, const QString& code)
 {
     const QString path = findFileIgnoringCase(langFolder, QStringLiteral("000001.") + code);
     if (path.isEmpty())
         return {};
-    return storage::splitKeyedLines(storage::readLines(path), true);
+    const storage::KeyedLines lines = storage::splitKeyedLines(storage::readLines(path), true);
+    Catalogue::Texts texts;
+    texts.reserve(lines.keys.size());
+    for (qsizetype i = 0; i < lines.keys.size(); ++i) {
+        const QString key = lines.keys.at(i).toCaseFolded();
+        if (!texts.contains(key))
+            texts.insert(key, lines.values.at(i));
+    }
+    return texts;
 }
 
 }  // namespace
@@ -27,10 +36,11 @@ void Catalogue::load(const QString& langFolder, const QString& languageCode)
 
 QString Catalogue::text(const QString& id) const
 {
-    if (const int i = current_.find(id); i >= 0)
-        return current_.values.at(i);
-    if (const int i = english_.find(id); i >= 0)
-        return english_.values.at(i);
+    const QString key = id.toCaseFolded();
+    if (const auto it = current_.constFind(key); it != current_.constEnd())
+        return *it;
+    if (const auto it = english_.constFind(key); it != english_.constEnd())
+        return *it;
     return u'[' + id + u']';
 }
 

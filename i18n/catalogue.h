@@ -1,7 +1,8 @@
 #pragma once
 // The language catalogue: texts by six-digit identifier, in the current
 // language with English as the fallback.
-#include "storage/keyed_lines.h"
+#include <QHash>
+#include <QString>
 
 namespace zt::i18n {
 
@@ -16,10 +17,14 @@ public:
     QString joined(const QString& first, const QString& second) const;
     QString languageCode() const { return code_; }
 
+    // Texts by case-folded identifier; for a duplicated identifier the entry
+    // of the line that sorts first, as a keyed-line lookup finds it.
+    using Texts = QHash<QString, QString>;
+
 private:
     QString code_;
-    storage::KeyedLines current_;
-    storage::KeyedLines english_;
+    Texts current_;
+    Texts english_;
 };
 
 }  // namespace zt::i18n
