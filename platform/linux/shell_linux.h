@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/shell.h"
+#include "platform/windows.h"
+
+#include <QObject>
+#include <chrono>
+
+namespace zt::platform::linux_impl {
+
+// Starts programs and opens documents the way the desktop would: executables
+// directly (no shell, so nothing in the parameters is interpreted), everything
+// else with the desktop's handler (xdg-open).
+class LinuxShell : public Shell {
+public:
+    // `windows` (may be null) minimises programs started minimised; it must
+    // outlive the shell.
+    explicit LinuxShell(Windows* windows = nullptr,
+                        std::chrono::milliseconds minimizeWindow = std::chrono::seconds(5));
+
+    // Executables (a path, or a bare name found on PATH) get `parameters` split
+    // as a shell would split them and start in `workingFolder`. Documents must
+    // exist; their parameters are not passed, as a handler takes a single file.
+    // MinimizedNoActivate minimises the program's first window from the event
+    // loop while it appears, so the caller is not held up; Hidden starts it
+    // normally, as X has no way to keep another program's windows hidden.
+    bool open(const QString& file, const QString& parameters, const QString& workingFolder, ShowMode show) override;
+    bool openUrl(const QString& urlOrPath) override;
+    QString desktopFolder() override;
+    QString autostartFolder() override;
+
+private:
+    void minimizeWhenShown(qint64 pid);
+
+    Windows* windows_;
+    std::chrono::milliseconds minimizeWindow_;
+    // Parent of the pending minimise polls, so they end with the shell.
+    QObject pendingMinimizes_;
+};
+
+}  // namespace zt::platform::linux_impl
