@@ -154,6 +154,7 @@ struct TaskRecord {
     Flag passwordOn;               // CheckBox5
     Field password;                // MaskEdit1, at most 10 characters
     int windowMode = 0;            // ComboBox5 item, -1 none
+    bool windowModeInvalid = false;  // ComboBox5 shown in the highlight colour
     Flag hiddenOption{true, false, true};  // CheckBox2, never shown, checked at start
     Flag endAfterRun;              // CheckBox3
     Flag quiet;                    // CheckBox8

@@ -1,0 +1,198 @@
+#pragma once
+// The scheduler: arms the task composed in the editor, counts it down, fires
+// its action and handles what the user does with the run (pause, abort, the
+// countdown window's keys and buttons, the tray, the password prompt, the
+// result windows' buttons). It reads the live task record, measures through
+// Monitors, acts through the executors and shows everything through a
+// CountdownView. The application's timers call Tick(), IdleTick() and
+// StopwatchTick(); TimerControl tells them when to run.
+#include "actions/result_window.h"
+#include "actions/screenshot.h"
+#include "engine/clock_formats.h"
+#include "engine/countdown_view.h"
+#include "engine/monitors.h"
+#include "engine/run_state.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/power.h"
+#include "platform/processes.h"
+#include "platform/screensaver.h"
+#include "platform/shell.h"
+#include "platform/system.h"
+#include "platform/windows.h"
+#include "task/task_editor.h"
+
+#include <QLocale>
+#include <functional>
+#include <optional>
+
+namespace zt::i18n {
+class Catalogue;
+}
+namespace zt::storage {
+class ConfigStore;
+}
+
+namespace zt::engine {
+
+// The machine as the executors reach it.
+struct ActionPlatform {
+    platform::Power& power;
+    platform::Input& input;
+    platform::Shell& shell;
+    platform::Windows& windows;
+    platform::Processes& processes;
+    platform::ScreenSaver& screenSaver;
+    platform::SystemInfo& system;
+    actions::ScreenCapturer& capturer;
+    platform::AudioPlayer& actionPlayer;
+    platform::AudioPlayer& previewPlayer;
+};
+
+// Where the program keeps its files, for the screenshot taken before an action.
+struct ProgramFolders {
+    bool portable = false;
+    QString screenshotFolder;
+    QString programFolder;
+};
+
+struct SchedulerDeps {
+    task::TaskEditor& editor;
+    const i18n::Catalogue& catalogue;
+    const storage::ConfigStore& config;
+    platform::Clock& clock;
+    Monitors& monitors;
+    ActionPlatform platform;
+    CountdownView& view;
+    TimerControl& timers;
+    ProgramFolders folders;
+    // Writes the task as last used and/or saved default, as the options menu
+    // asks; errors are the writer's business.
+    std::function<void(const task::TaskRecord&)> rememberTask;
+    // The title the application shows outside a run.
+    QString applicationTitle = QStringLiteral("Zentor Timer");
+    QLocale locale = QLocale::system();
+};
+
+// Keys the countdown window handles before its controls see them.
+enum class CountdownKey { F, Q, E, T, P, S, R, M, H, Escape };
+
+class Scheduler {
+public:
+    explicit Scheduler(SchedulerDeps deps);
+
+    const RunState& state() const { return run_; }
+    const Screen& screen() const { return screen_; }
+    bool timerRunning(EngineTimer timer) const;
+
+    // btn_Aktywuj (also F2 and Enter in the editor).
+    void Activate();
+    // The field checks, also run when a scheme is saved.
+    bool ValidateTaskFields();
+
+    // Timer1, IdleTimer and Timer_stoper.
+    void Tick();
+    void IdleTick();
+    void StopwatchTick();
+
+    // Countdown window.
+    void TogglePause();          // SpeedButton4
+    void Abort();                // btn_przerwij
+    void KeyPressed(CountdownKey key);
+    void MinimizeToTaskbar();    // SpeedButton1
+    void MinimizeToTray();       // SpeedButton2
+    void StopSound();            // SpeedButton5
+    void CloseApplication();     // SpeedButton6
+    void ToggleQuiet();          // SpeedButton7
+    void SetStayOnTop(bool on);  // CheckBox1
+    void ResetStopwatch();       // SpeedButton10
+    void ApplyWindowMode();
+
+    // Tray icon and its menu.
+    void TrayClick();
+    void TrayDoubleClick();
+    void TrayShowWindow();       // ikonkapokazokno1
+    void TrayPauseResume();      // Pauzawznuf1
+    void TrayAbort();            // ikonkaprzerwij1
+    void TrayCloseApplication(); // ikonkazakonczapp1
+
+    // Password prompt.
+    void PasswordOk(const QString& entry);  // BitBtn1, Enter
+    void PasswordCancel();                  // BitBtn2, Esc, closing the prompt
+
+    // Result windows.
+    void ResultWindowFinish(actions::ResultWindowKind kind);  // SpeedButton2
+    void ResultWindowAbort(actions::ResultWindowKind kind);   // SpeedButton1
+    void ResultWindowStopSound(actions::ResultWindowKind kind);
+    // The action player finished by itself.
+    void ActionSoundEnded();
+
+    // Undoes what a run changed; also used when the program ends.
+    void EndOfRunCleanup();
+
+private:
+    // Activation and its texts.
+    bool activateCountdown();
+    void StartStopwatch();
+    void ApplyCountdownCaptions();
+    void ApplyActionHeadline();
+    void applyHeadlineOverrides();
+    void showCountdownButtons();
+    void applyActivationHints();
+    QString cut(const QString& text) const;
+    QString screenshotTarget() const;
+
+    // The tick.
+    void runTick();
+    void updateRemaining();
+    void refreshTimeDisplays();
+    QString actionCaption() const;
+    void fire();
+    bool conditionMet();
+    bool conditionRepeats() const;
+    void rearm(bool atLeastTwo);
+    void applyOutcome(bool windowed);
+    void enterEndedState(bool windowed);
+    void conditionNotMet();
+    void stamp();
+    void endProgramCheck();
+    void presentResultWindow(actions::ResultWindowKind kind, bool suppressed);
+    void fireWindowedProgramAction(bool run);
+    void fireShowText();
+    void firePlaySound();
+    void fireScreenshot();
+    void firePreActionScreenshot();
+    // The countdown as a deadline on a clock.
+    void setCountdown(std::int32_t seconds, std::int64_t deadlineOffsetMs = 0);
+    bool countsByDeadline() const;
+
+    // Run control.
+    void abortUnprotected();
+    void openPasswordPrompt(bool raise);
+    void togglePauseUnprotected();
+    void setPausedLook(bool paused);
+    void showCountdownWindow();
+    void minimizeCountdownWindow();
+    void quitProgram();
+    std::optional<actions::ResultWindowKind> visibleResultWindow() const;
+    void setTimer(EngineTimer timer, bool running);
+    bool runTimerRunning() const;
+    actions::RepeatOptions repeatOptions() const;
+    void refreshStopwatchTexts();
+
+    QString text(const char* id) const;
+    const task::TaskRecord& task() const { return deps_.editor.task(); }
+    void render();
+
+    SchedulerDeps deps_;
+    ClockFormats formats_;
+    RunState run_;
+    Screen screen_;
+    bool timers_[5] = {};
+    // Deadline of the countdown: wall-clock time for AtTime, else monotonic ms.
+    QDateTime wallDeadline_;
+    std::int64_t monoDeadlineMs_ = 0;
+};
+
+}  // namespace zt::engine

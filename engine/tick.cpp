@@ -1,0 +1,556 @@
+// The trigger tick: counting down, showing the remaining time, firing.
+#include "engine/scheduler.h"
+
+#include "actions/input_actions.h"
+#include "actions/paths.h"
+#include "actions/power_actions.h"
+#include "actions/program_actions.h"
+#include "actions/screensaver_action.h"
+#include "actions/sound_actions.h"
+#include "engine/countdown_texts.h"
+#include "engine/due_time.h"
+#include "engine/whole_number.h"
+#include "i18n/catalogue.h"
+
+#include <algorithm>
+
+namespace zt::engine {
+
+using task::Action;
+using task::Condition;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kTwoBlanks = QStringLiteral("  ");
+
+// Whole seconds to a deadline, to the nearest second: a timer that fires a few
+// milliseconds early or late still lands on the intended second.
+std::int32_t secondsLeft(std::int64_t ms)
+{
+    if (ms <= 0)
+        return 0;
+    return static_cast<std::int32_t>(std::min<std::int64_t>((ms + 500) / 1000, INT32_MAX));
+}
+
+}  // namespace
+
+// The countdown of the timed conditions is kept as a deadline, not as a
+// number decremented once per tick: a timer event that comes late, a process
+// that was stopped, or a machine that slept would otherwise shift the action
+// by all the ticks that never came. AtTime follows the wall clock, so a
+// corrected clock or a change of daylight saving time moves the firing with
+// it; the other countdowns follow a monotonic clock that keeps counting during
+// suspend. A tick that arrives after the deadline fires at once. CpuUsage
+// counts ticks, because its window is made of observed load samples, and the
+// idle conditions count the idle tracker's seconds.
+bool Scheduler::countsByDeadline() const
+{
+    switch (task().condition) {
+    case Condition::IdleRepeating:
+    case Condition::AfterIdle:
+    case Condition::CpuUsage:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void Scheduler::setCountdown(std::int32_t seconds, std::int64_t deadlineOffsetMs)
+{
+    run_.remainingSeconds = seconds;
+    const std::int64_t ms = std::int64_t{seconds} * 1000 + deadlineOffsetMs;
+    wallDeadline_ = deps_.clock.now().addMSecs(ms);
+    monoDeadlineMs_ = deps_.clock.monotonicMs() + ms;
+}
+
+void Scheduler::Tick()
+{
+    if (!run_.armed || !timerRunning(EngineTimer::Tick))
+        return;
+    runTick();
+    render();
+}
+
+void Scheduler::IdleTick()
+{
+    const std::int64_t idle = deps_.monitors.idleSeconds();
+    if (run_.idleExpected <= idle) {
+        ++run_.idleExpected;
+        ++run_.idleCount;
+    } else {
+        run_.idleExpected = 0;
+        run_.idleCount = 0;
+    }
+}
+
+void Scheduler::updateRemaining()
+{
+    const task::TaskRecord& t = task();
+    switch (t.condition) {
+    case Condition::IdleRepeating:
+        run_.remainingSeconds = secondsOfDay(t.idleRepeatTime.time) - run_.idleCount;
+        return;
+    case Condition::AfterIdle:
+        run_.remainingSeconds = secondsOfDay(t.afterIdleTime.time) - run_.idleCount;
+        return;
+    case Condition::CpuUsage:
+        --run_.remainingSeconds;
+        return;
+    case Condition::AtTime:
+        run_.remainingSeconds = secondsLeft(deps_.clock.now().msecsTo(wallDeadline_));
+        return;
+    default:
+        run_.remainingSeconds = secondsLeft(monoDeadlineMs_ - deps_.clock.monotonicMs());
+        return;
+    }
+}
+
+void Scheduler::runTick()
+{
+    const QDateTime now = deps_.clock.now();
+    run_.lastTickTime = now;
+    const Action action = task().action;
+    CountdownScreen& c = screen_.countdown;
+
+    if (action == Action::Screenshot) {
+        // The path may name the current time, so it is refreshed every tick.
+        c.label1.text = text(task().screenshotOneFile.checked ? "001365" : "001366");
+        c.label4.text = screenshotTarget();
+    }
+
+    updateRemaining();
+
+    if (run_.cpuActive) {
+        const std::uint8_t load = deps_.monitors.cpuPercent();
+        const bool broken = run_.cpuAbove ? load < run_.cpuThresholdPercent : load >= run_.cpuThresholdPercent;
+        if (broken)
+            run_.remainingSeconds = run_.cpuWindowSeconds;
+    }
+
+    refreshTimeDisplays();
+
+    if (run_.remainingSeconds <= 0)
+        fire();
+}
+
+QString Scheduler::actionCaption() const
+{
+    static const std::pair<Action, const char*> kCaptions[] = {
+        {Action::ShutDown, "000005"},    {Action::LogOff, "000006"},        {Action::Restart, "000007"},
+        {Action::Standby, "000008"},     {Action::Hibernate, "000009"},     {Action::LockComputer, "000010"},
+        {Action::ShowText, "000020"},    {Action::PlaySound, "000021"},     {Action::RunProgram, "000022"},
+        {Action::CloseProgram, "001300"}, {Action::ScreensaverOff, "001090"}, {Action::KeyPress, "001093"},
+        {Action::Screenshot, "001349"},  {Action::TextAndSound, "001725"},
+    };
+    if (task().action == Action::MouseClick)
+        return screen_.countdown.label1.text;
+    for (const auto& [action, id] : kCaptions) {
+        if (action == task().action)
+            return text(id);
+    }
+    return QString();
+}
+
+void Scheduler::refreshTimeDisplays()
+{
+    const task::TaskRecord& t = task();
+    const Action action = t.action;
+    const QDateTime now = deps_.clock.now();
+    CountdownScreen& c = screen_.countdown;
+    ShellScreen& shell = screen_.shell;
+    const bool screensaver = action == Action::ScreensaverOff;
+
+    c.label8.text = screensaver ? QString() : formatHms(run_.remainingSeconds);
+
+    if (!screensaver) {
+        int p = run_.totalSeconds > 0
+                    ? static_cast<int>(std::int64_t{std::max(run_.remainingSeconds, 0)} * 100 / run_.totalSeconds)
+                    : 0;
+        if (run_.progressFills)
+            p = 100 - p;
+        c.progress = p;
+        c.progressHint = QString::number(p) + QLatin1Char('%');
+    }
+
+    const QDateTime end = now.addSecs(run_.remainingSeconds);
+    c.label6.text = formats_.shortTime(end);
+    c.label6.hint = text("000318") + kCrLf + ClockFormats::datePrefix(end) + c.label6.text;
+
+    const QString caption = actionCaption();
+    const QString& big = c.label8.text;
+    if (screensaver) {
+        shell.appTitle = c.label1.text;
+        shell.appHint = c.label1.text;
+    } else {
+        shell.appTitle = big + kTwoBlanks + caption;
+        shell.appHint = shell.appTitle;
+    }
+    const QString soundName = actions::fileNamePart(t.soundFile.text);
+    const QString programName = actions::fileNamePart(t.program.text);
+    switch (action) {
+    case Action::ShowText:
+    case Action::TextAndSound:
+        shell.appTitle = big + kTwoBlanks + t.message.text;
+        break;
+    case Action::PlaySound:
+        shell.appTitle = big + kTwoBlanks + caption + QStringLiteral(":  ") + soundName;
+        break;
+    case Action::RunProgram:
+        shell.appTitle = big + kTwoBlanks + caption + QStringLiteral(":  ") + programName;
+        break;
+    case Action::CloseProgram:
+        shell.appTitle = big + kTwoBlanks + caption + QStringLiteral(":  ") + t.closeTarget.text;
+        break;
+    default:
+        break;
+    }
+
+    shell.trayHint = big + kCrLf + caption;
+    switch (action) {
+    case Action::ShowText:
+        shell.trayHint = big + kCrLf + t.message.text;
+        break;
+    case Action::PlaySound:
+        shell.trayHint = big + kCrLf + caption + QStringLiteral(":  ") + soundName;
+        break;
+    case Action::RunProgram:
+        shell.trayHint = big + kCrLf + caption + QStringLiteral(":  ") + programName;
+        break;
+    case Action::CloseProgram:
+        shell.trayHint = big + kCrLf + caption + QStringLiteral(":  ") + t.closeTarget.text;
+        break;
+    case Action::ScreensaverOff:
+        shell.trayHint = c.label1.text;
+        break;
+    default:
+        break;
+    }
+}
+
+void Scheduler::stamp()
+{
+    const QDateTime now = deps_.clock.now();
+    LabelView& l = screen_.countdown.label5;
+    l.text = formats_.shortTime(now);
+    l.hint = text("000317") + kCrLf + formats_.fullStamp(now);
+}
+
+bool Scheduler::conditionMet()
+{
+    const task::TaskRecord& t = task();
+    switch (t.condition) {
+    case Condition::AfterProgramEnds:
+        return !deps_.monitors.watchedProgramRunning(t.watchedProgram.text, t.watchBy);
+    case Condition::NetUsage: {
+        NetUsageSettings s;
+        s.adapterItem = t.netAdapter.selected;
+        s.direction = t.netDirection;
+        s.compare = t.netCompare;
+        s.rateKBps = static_cast<std::uint64_t>(std::max(0, wholeNumberOrZero(t.netRate.text)));
+        return deps_.monitors.netUsageMet(s, run_.netWindowSeconds);
+    }
+    default:
+        return true;
+    }
+}
+
+void Scheduler::rearm(bool atLeastTwo)
+{
+    task::TaskRecord& t = deps_.editor.record();
+    const QDateTime now = deps_.clock.now();
+    int seconds = computeDueSeconds(t, now);
+    if (atLeastTwo && seconds < 2) {
+        // A clock time less than two seconds ahead is as good as passed: the
+        // next one is tomorrow's. The other conditions cannot change during a
+        // run and were at least 2 at activation, so 2 is only a safety net.
+        if (t.condition == Condition::AtTime && t.action != Action::ScreensaverOff) {
+            const QTime at = t.atTime.time;
+            QDateTime next = now;
+            next.setTime(QTime(at.hour(), at.minute(), at.second(), 100));
+            if (now.msecsTo(next) < 2000)
+                next = next.addDays(1);
+            seconds = static_cast<int>(now.msecsTo(next) / 1000);
+        } else {
+            seconds = 2;
+        }
+    }
+    setCountdown(seconds);
+    setTimer(EngineTimer::Tick, true);
+}
+
+namespace {
+
+std::optional<actions::ResultWindowKind> windowOf(Action a)
+{
+    switch (a) {
+    case Action::ShowText:
+    case Action::TextAndSound:
+        return actions::ResultWindowKind::Message;
+    case Action::PlaySound:
+        return actions::ResultWindowKind::Sound;
+    case Action::RunProgram:
+        return actions::ResultWindowKind::ProgramStarted;
+    case Action::CloseProgram:
+        return actions::ResultWindowKind::ProgramClosed;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool needsAtLeastTwo(Condition c)
+{
+    return c == Condition::AtTime || c == Condition::AfterProgramEnds || c == Condition::NetUsage;
+}
+
+}  // namespace
+
+void Scheduler::applyOutcome(bool windowed)
+{
+    const auto window = windowed ? windowOf(task().action) : std::nullopt;
+    if (conditionRepeats()) {
+        rearm(needsAtLeastTwo(task().condition));
+        if (task().condition == Condition::NetUsage)
+            deps_.monitors.startNetWindow();
+        if (window)
+            screen_.results.window(*window).abortVisible = true;
+        return;
+    }
+    enterEndedState(windowed);
+}
+
+void Scheduler::enterEndedState(bool windowed)
+{
+    screen_.countdown.label6.text = QStringLiteral("--:--");
+    screen_.shell.icon = IconColour::Grey;
+    screen_.countdown.pauseButton.visible = false;
+    if (windowed) {
+        if (auto window = windowOf(task().action))
+            screen_.results.window(*window).abortVisible = false;
+    }
+}
+
+void Scheduler::conditionNotMet()
+{
+    rearm(true);
+    if (task().condition == Condition::NetUsage)
+        deps_.monitors.startNetWindow();
+    if (task().condition == Condition::AfterProgramEnds) {
+        if (auto window = windowOf(task().action))
+            screen_.results.window(*window).abortVisible = false;
+    }
+    screen_.shell.icon = IconColour::Green;
+}
+
+void Scheduler::endProgramCheck()
+{
+    if (!task().endAfterRun.inForce())
+        return;
+    screen_.countdown.visible = false;
+    EndOfRunCleanup();
+    quitProgram();
+}
+
+void Scheduler::presentResultWindow(actions::ResultWindowKind kind, bool suppressed)
+{
+    if (suppressed) {
+        screen_.countdown.enabled = true;
+        return;
+    }
+    screen_.countdown.enabled = false;
+    screen_.results.window(kind).visible = true;
+}
+
+void Scheduler::fire()
+{
+    setTimer(EngineTimer::Tick, false);
+    run_.idleExpected = deps_.monitors.idleSeconds();
+    run_.idleCount = 0;
+
+    const task::TaskRecord& t = task();
+    const Action action = t.action;
+    if (t.preActionScreenshot.checked && action != Action::ScreensaverOff && action != Action::Screenshot)
+        firePreActionScreenshot();
+
+    ActionPlatform& p = deps_.platform;
+    switch (action) {
+    case Action::ShutDown:
+    case Action::LogOff:
+    case Action::Restart: {
+        stamp();
+        if (!conditionMet()) {
+            conditionNotMet();
+            return;
+        }
+        const bool noForce = action == Action::ShutDown ? t.shutdownNoForce.checked
+                             : action == Action::LogOff ? t.logoffNoForce.checked
+                                                        : t.restartNoForce.checked;
+        EndOfRunCleanup();
+        enterEndedState(false);
+        render();  // the session may end with the call
+        actions::ExitWindowsWithPrivilege(p.power, actions::exitFlagsFor(action, noForce));
+        return;
+    }
+    case Action::Standby:
+    case Action::Hibernate:
+    case Action::LockComputer:
+        stamp();
+        if (!conditionMet()) {
+            conditionNotMet();
+            return;
+        }
+        applyOutcome(false);
+        render();  // shown before the machine sleeps or locks
+        if (action == Action::LockComputer)
+            actions::LockComputerAction(p.power);
+        else
+            actions::SuspendAction(p.power, action);
+        endProgramCheck();
+        return;
+    case Action::ScreensaverOff:
+        actions::ScreensaverOffAction(p.screenSaver);
+        stamp();
+        rearm(false);
+        return;
+    case Action::ShowText:
+    case Action::TextAndSound:
+        fireShowText();
+        return;
+    case Action::PlaySound:
+        firePlaySound();
+        return;
+    case Action::RunProgram:
+        fireWindowedProgramAction(true);
+        return;
+    case Action::CloseProgram:
+        fireWindowedProgramAction(false);
+        return;
+    case Action::KeyPress:
+    case Action::MouseClick:
+        stamp();
+        if (!conditionMet()) {
+            conditionNotMet();
+            return;
+        }
+        if (action == Action::KeyPress) {
+            actions::KeyPressAction(p.input, t.hotKey, t.condition == Condition::Cyclic);
+        } else {
+            screen_.countdown.label5.red = false;
+            actions::MouseClickAction(p.input, t.mouseButton,
+                                      actions::fixedPointFrom(t.mouseFixedPoint.checked, t.mouseX.text, t.mouseY.text));
+        }
+        applyOutcome(false);
+        if (!timerRunning(EngineTimer::Tick))
+            endProgramCheck();
+        return;
+    case Action::Screenshot:
+        if (!conditionMet()) {
+            conditionNotMet();
+            return;
+        }
+        fireScreenshot();
+        applyOutcome(false);
+        if (!timerRunning(EngineTimer::Tick))
+            endProgramCheck();
+        return;
+    case Action::Stopwatch:
+        return;
+    }
+}
+
+void Scheduler::fireShowText()
+{
+    if (!conditionMet()) {
+        conditionNotMet();
+        return;
+    }
+    applyOutcome(true);
+    const task::TaskRecord& t = task();
+    actions::ShowTextInputs in;
+    in.withSound = t.action == Action::TextAndSound;
+    in.message = t.message.text;
+    in.soundPath = t.soundFile.text;
+    in.repeatSound = t.repeatSound.checked;
+    screen_.results.messageContent =
+        actions::ShowTextAction(deps_.catalogue, formats_.longTime(deps_.clock.now()), in, deps_.platform.actionPlayer);
+    stamp();
+    presentResultWindow(actions::ResultWindowKind::Message, false);
+}
+
+void Scheduler::firePlaySound()
+{
+    if (!conditionMet()) {
+        conditionNotMet();
+        return;
+    }
+    applyOutcome(true);
+    const task::TaskRecord& t = task();
+    actions::PlaySoundInputs in;
+    in.soundPath = t.soundFile.text;
+    in.repeatSound = t.repeatSound.checked;
+    in.quiet = t.quiet.inForce();
+    const actions::SoundWindowContent content =
+        actions::PlaySoundAction(deps_.catalogue, formats_.longTime(deps_.clock.now()), in, deps_.platform.actionPlayer);
+    screen_.results.soundContent = content;
+    stamp();
+    screen_.countdown.label5.red = content.countdownTimeLabelRed;
+    screen_.countdown.stopSoundButton.visible = content.countdownStopSoundVisible;
+    presentResultWindow(actions::ResultWindowKind::Sound, !content.showWindow);
+}
+
+void Scheduler::fireWindowedProgramAction(bool run)
+{
+    if (!conditionMet()) {
+        conditionNotMet();
+        return;
+    }
+    const task::TaskRecord& t = task();
+    ActionPlatform& p = deps_.platform;
+    const QString time = formats_.longTime(deps_.clock.now());
+    stamp();
+    bool ok = false;
+    if (run) {
+        ok = actions::RunProgramAction(p.shell, t.program.text, t.programParameters.text, t.bringToFront.checked);
+        screen_.results.programContent = actions::programStartedTexts(deps_.catalogue, t.program.text, time, ok);
+    } else {
+        ok = actions::CloseProgramAction(p.windows, deps_.clock, p.processes, t.closeBy, t.closeTarget.text,
+                                         t.closeGracefully.checked);
+        screen_.results.closeProgramContent = actions::programClosedTexts(deps_.catalogue, t.closeTarget.text, time, ok);
+    }
+    screen_.countdown.label5.red = !ok;
+    if (run) {
+        endProgramCheck();
+        if (!run_.armed)
+            return;
+    }
+    applyOutcome(true);
+    presentResultWindow(run ? actions::ResultWindowKind::ProgramStarted : actions::ResultWindowKind::ProgramClosed,
+                        t.quiet.inForce());
+    if (!run)
+        endProgramCheck();
+}
+
+void Scheduler::fireScreenshot()
+{
+    const task::TaskRecord& t = task();
+    const QDateTime now = deps_.clock.now();
+    const actions::ScreenshotOutcome outcome =
+        actions::ScreenshotAction(deps_.platform.capturer, deps_.platform.system, t.screenshotPath.text,
+                                  t.screenshotOneFile.checked, t.screenshotQuality, now, run_.lastTickTime);
+    screen_.shell.icon = outcome.success ? IconColour::Green : IconColour::Red;
+    stamp();
+    LabelView& l = screen_.countdown.label5;
+    l.red = !outcome.success;
+    if (!outcome.success)
+        l.hint += kCrLf + text("001339") + kCrLf + outcome.errorText;
+}
+
+void Scheduler::firePreActionScreenshot()
+{
+    const actions::PreActionSettings settings = actions::preActionSettingsFrom(
+        deps_.config, deps_.folders.portable, deps_.folders.screenshotFolder, deps_.folders.programFolder);
+    // The action runs whatever the outcome; the countdown window keeps its look.
+    actions::PreActionScreenshot(deps_.platform.capturer, settings, run_.lastTickTime);
+}
+
+}  // namespace zt::engine

@@ -1,0 +1,254 @@
+// What the user does with a run: pause, abort, keys, tray, password prompt,
+// result windows.
+#include "scheduler_harness.h"
+
+namespace zt::engine::testing {
+namespace {
+
+using task::Action;
+using task::Condition;
+
+void protect(Harness& h)
+{
+    h.task().passwordOn.checked = true;
+    h.task().password.text = QStringLiteral("Secret");
+}
+
+TEST(RunControl, PauseFreezesTheCountdownAndResumeContinuesIt)
+{
+    Harness h;
+    h.task().delay.time = QTime(0, 1, 0, 1);
+    h.scheduler.Activate();
+    h.second(5);
+    h.scheduler.TogglePause();
+    EXPECT_EQ(h.countdown().caption, tr("000300") + QStringLiteral(" (") + tr("000322") + QLatin1Char(')'));
+    EXPECT_EQ(h.shown().shell.icon, IconColour::Yellow);
+    EXPECT_TRUE(h.countdown().pauseShowsPlay);
+
+    h.second(600);  // a timer event that slips through while paused changes nothing
+    EXPECT_EQ(h.countdown().label8.text, QStringLiteral("00:00:54"));
+
+    h.scheduler.TogglePause();
+    EXPECT_EQ(h.countdown().caption, tr("000300"));
+    EXPECT_EQ(h.shown().shell.icon, IconColour::Green);
+    h.second();
+    EXPECT_EQ(h.countdown().label8.text, QStringLiteral("00:00:53"));
+}
+
+TEST(RunControl, KeyFFiresTwoTicksLaterUnlessProtected)
+{
+    for (bool withPassword : {false, true}) {
+        Harness h;
+        h.task().delay.time = QTime(1, 0, 0, 1);
+        if (withPassword)
+            protect(h);
+        h.scheduler.Activate();
+        h.scheduler.KeyPressed(CountdownKey::F);
+        EXPECT_EQ(h.secondsUntilFired(3), withPassword ? -1 : 2) << withPassword;
+    }
+}
+
+TEST(RunControl, EscapeAbortsOnlyWhenConfigured)
+{
+    for (bool configured : {false, true}) {
+        Harness h;
+        if (configured)
+            h.config.set(QStringLiteral("000014"), QStringLiteral("1"));
+        h.scheduler.Activate();
+        h.scheduler.KeyPressed(CountdownKey::Escape);
+        EXPECT_EQ(h.scheduler.state().armed, !configured);
+    }
+}
+
+TEST(RunControl, AbortWithoutPasswordReturnsToTheEditor)
+{
+    Harness h;
+    h.task().action = Action::PlaySound;
+    h.task().soundFile.text = QStringLiteral("/snd/bell.wav");
+    h.task().windowMode = int(task::WindowMode::MinimizeToTray);
+    h.scheduler.Activate();
+    h.actionPlayer.state = platform::PlayerStatus::Playing;
+    h.scheduler.Abort();
+
+    EXPECT_FALSE(h.scheduler.state().armed);
+    EXPECT_FALSE(h.timers.running[EngineTimer::Tick]);
+    EXPECT_TRUE(h.shown().shell.mainWindowVisible);
+    EXPECT_FALSE(h.shown().shell.trayVisible);
+    EXPECT_FALSE(h.countdown().visible);
+    EXPECT_EQ(h.shown().shell.appTitle, QStringLiteral("Zentor Timer"));
+    EXPECT_TRUE(h.actionPlayer.calls.contains(QStringLiteral("stop")));
+    EXPECT_EQ(h.view.calls.back(), QStringLiteral("bringToFront"));
+}
+
+TEST(RunControl, TrayClicksAlternateInTrayMode)
+{
+    Harness h;
+    h.task().windowMode = int(task::WindowMode::MinimizeToTray);
+    h.scheduler.Activate();
+    EXPECT_FALSE(h.countdown().visible);
+    h.scheduler.TrayClick();
+    EXPECT_TRUE(h.countdown().visible);
+    h.scheduler.TrayClick();
+    EXPECT_FALSE(h.countdown().visible);
+    h.scheduler.TrayDoubleClick();
+    EXPECT_TRUE(h.countdown().visible);
+}
+
+TEST(Password, PausingAsksResumingDoesNot)
+{
+    Harness h;
+    protect(h);
+    h.scheduler.Activate();
+    h.scheduler.TogglePause();
+    EXPECT_TRUE(h.shown().prompt.visible);
+    EXPECT_FALSE(h.countdown().enabled);
+    EXPECT_TRUE(h.scheduler.timerRunning(EngineTimer::Tick));
+
+    h.scheduler.PasswordOk(QStringLiteral("Secret"));
+    EXPECT_FALSE(h.shown().prompt.visible);
+    EXPECT_TRUE(h.countdown().enabled);
+    EXPECT_FALSE(h.scheduler.timerRunning(EngineTimer::Tick));
+    EXPECT_EQ(h.shown().shell.icon, IconColour::Yellow);
+
+    h.scheduler.TogglePause();
+    EXPECT_FALSE(h.shown().prompt.visible);
+    EXPECT_TRUE(h.scheduler.timerRunning(EngineTimer::Tick));
+    EXPECT_EQ(h.shown().shell.icon, IconColour::Green);
+}
+
+TEST(Password, WrongEntriesAreRefusedWithoutLockOut)
+{
+    Harness h;
+    protect(h);
+    h.scheduler.Activate();
+    h.scheduler.Abort();
+    for (const char* wrong : {"secret", "Secret ", "", "Secre"}) {
+        h.view.calls.clear();
+        h.scheduler.PasswordOk(QString::fromLatin1(wrong));
+        EXPECT_TRUE(h.shown().prompt.visible) << wrong;
+        EXPECT_TRUE(h.shown().prompt.errorVisible);
+        EXPECT_EQ(h.shown().prompt.error, tr("000505"));
+        EXPECT_TRUE(h.view.calls.contains(QStringLiteral("clearPasswordEntry")));
+        EXPECT_TRUE(h.scheduler.state().armed);
+    }
+    h.scheduler.PasswordOk(QStringLiteral("Secret"));
+    EXPECT_FALSE(h.scheduler.state().armed);
+    EXPECT_FALSE(h.shown().prompt.visible);
+    EXPECT_TRUE(h.shown().shell.mainWindowVisible);
+}
+
+TEST(Password, CancelLeavesTheRunAsItWas)
+{
+    Harness h;
+    protect(h);
+    h.scheduler.Activate();
+    h.scheduler.TrayAbort();
+    h.scheduler.PasswordCancel();
+    EXPECT_FALSE(h.shown().prompt.visible);
+    EXPECT_TRUE(h.countdown().enabled);
+    EXPECT_TRUE(h.scheduler.state().armed);
+    EXPECT_TRUE(h.scheduler.timerRunning(EngineTimer::Tick));
+}
+
+TEST(Password, ClosingFromTheTray)
+{
+    // Running and protected: the password decides, even after an earlier pause request.
+    {
+        Harness h;
+        protect(h);
+        h.scheduler.Activate();
+        h.scheduler.TogglePause();
+        h.scheduler.PasswordCancel();
+        h.scheduler.TrayCloseApplication();
+        EXPECT_TRUE(h.shown().prompt.visible);
+        EXPECT_FALSE(h.view.quitCalled());
+        h.scheduler.PasswordOk(QStringLiteral("Secret"));
+        EXPECT_TRUE(h.view.quitCalled());
+    }
+    // Paused (its timer off): ends at once, and switches the screen saver on.
+    {
+        Harness h;
+        protect(h);
+        h.scheduler.Activate();
+        h.scheduler.TogglePause();
+        h.scheduler.PasswordOk(QStringLiteral("Secret"));
+        h.scheduler.TrayCloseApplication();
+        EXPECT_TRUE(h.view.quitCalled());
+        EXPECT_EQ(h.screenSaver.calls, QStringList{QStringLiteral("setActive 1")});
+    }
+}
+
+TEST(Password, EmptyPasswordStartsUnprotected)
+{
+    Harness h;
+    h.task().passwordOn.checked = true;
+    h.scheduler.Activate();
+    EXPECT_TRUE(h.scheduler.state().armed);
+    EXPECT_FALSE(h.task().passwordOn.checked);
+    h.scheduler.Abort();
+    EXPECT_FALSE(h.shown().prompt.visible);
+    EXPECT_FALSE(h.scheduler.state().armed);
+}
+
+TEST(ResultWindows, FinishEndsQuitsOrHidesByTheTask)
+{
+    // One-shot: back to the editor.
+    {
+        Harness h;
+        h.task().delay.time = QTime(0, 0, 2, 1);
+        h.scheduler.Activate();
+        h.second();
+        ASSERT_TRUE(h.shown().results.message.visible);
+        h.scheduler.ResultWindowFinish(actions::ResultWindowKind::Message);
+        EXPECT_FALSE(h.shown().results.message.visible);
+        EXPECT_FALSE(h.scheduler.state().armed);
+        EXPECT_TRUE(h.shown().shell.mainWindowVisible);
+        EXPECT_FALSE(h.view.quitCalled());
+    }
+    // Repeating: only the window goes, the run goes on.
+    {
+        Harness h;
+        h.task().condition = Condition::Cyclic;
+        h.task().cyclicPeriod.time = QTime(0, 0, 2, 1);
+        h.scheduler.Activate();
+        h.second();
+        ASSERT_TRUE(h.shown().results.message.abortVisible);
+        h.scheduler.ResultWindowFinish(actions::ResultWindowKind::Message);
+        EXPECT_FALSE(h.shown().results.message.visible);
+        EXPECT_TRUE(h.scheduler.state().armed);
+        EXPECT_TRUE(h.countdown().enabled);
+        EXPECT_TRUE(h.scheduler.timerRunning(EngineTimer::Tick));
+    }
+    // End after the run: the program ends from every result window.
+    for (auto [action, kind] : {std::pair{Action::ShowText, actions::ResultWindowKind::Message},
+                                std::pair{Action::PlaySound, actions::ResultWindowKind::Sound},
+                                std::pair{Action::CloseProgram, actions::ResultWindowKind::ProgramClosed}}) {
+        Harness h;
+        h.task().action = action;
+        h.task().soundFile.text = QStringLiteral("/snd/bell.wav");
+        h.task().closeTarget.text = QStringLiteral("Nothing");
+        h.scheduler.Activate();
+        h.task().endAfterRun = task::Flag{true, true, true};  // set after arming so CloseProgram does not quit at once
+        h.scheduler.ResultWindowFinish(kind);
+        EXPECT_TRUE(h.view.quitCalled()) << int(action);
+    }
+}
+
+TEST(ResultWindows, QuietSoundKeepsTheCountdownUsable)
+{
+    Harness h;
+    h.task().action = Action::PlaySound;
+    h.task().soundFile.text = QStringLiteral(ZT_SOURCE_DIR "/CMakeLists.txt");  // any existing file
+    h.task().quiet = task::Flag{true, true, true};
+    h.task().delay.time = QTime(0, 0, 2, 1);
+    h.scheduler.Activate();
+    h.second();
+    EXPECT_FALSE(h.shown().results.sound.visible);
+    EXPECT_TRUE(h.countdown().enabled);
+    EXPECT_TRUE(h.countdown().stopSoundButton.visible);
+    h.scheduler.ActionSoundEnded();
+    EXPECT_FALSE(h.countdown().stopSoundButton.visible);
+}
+
+}  // namespace
+}  // namespace zt::engine::testing

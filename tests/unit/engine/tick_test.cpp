@@ -1,0 +1,320 @@
+// The tick: conditions, firing, repeats, and a countdown that keeps to its
+// deadline however the timer events arrive.
+#include "scheduler_harness.h"
+
+#include <QTemporaryDir>
+
+namespace zt::engine::testing {
+namespace {
+
+using task::Action;
+using task::Condition;
+
+int keyPressesSent(const Harness& h)
+{
+    return int(h.input.calls.filter(QStringLiteral("key 65 down")).size());
+}
+
+void keyPressTask(Harness& h, Condition condition)
+{
+    h.task().action = Action::KeyPress;
+    h.task().hotKey = 0x41;
+    h.task().condition = condition;
+}
+
+TEST(Tick, CpuWindowRestartsAtTheThresholdBelowAndAbove)
+{
+    struct Case {
+        task::CpuCompare compare;
+        std::uint8_t load;
+        bool fires;
+    };
+    const Case cases[] = {
+        {task::CpuCompare::Below, 20, false},  // at the threshold: not below
+        {task::CpuCompare::Below, 19, true},
+        {task::CpuCompare::Above, 50, true},  // at the threshold counts as above
+        {task::CpuCompare::Above, 49, false},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        keyPressTask(h, Condition::CpuUsage);
+        h.task().cpuCompare = c.compare;
+        h.task().cpuThreshold.text = c.compare == task::CpuCompare::Below ? QStringLiteral("20") : QStringLiteral("50");
+        h.task().cpuWindow.text = QStringLiteral("10");
+        h.monitors.cpu = c.load;
+        h.scheduler.Activate();
+        h.second(12);
+        EXPECT_EQ(keyPressesSent(h) > 0, c.fires) << int(c.compare) << " " << int(c.load);
+        if (!c.fires) {
+            EXPECT_EQ(h.countdown().label8.text, QStringLiteral("00:00:10"));
+        }
+    }
+}
+
+TEST(Tick, AfterIdleCountsOnlyUninterruptedInactivity)
+{
+    Harness h;
+    keyPressTask(h, Condition::AfterIdle);
+    h.task().afterIdleTime.time = QTime(0, 1, 0, 1);
+    h.scheduler.Activate();
+    for (int i = 0; i < 40; ++i) {
+        h.monitors.idle += 1;
+        h.second();
+    }
+    EXPECT_EQ(h.countdown().label8.text, QStringLiteral("00:00:20"));
+    h.monitors.idle = 0;  // the mouse moved
+    h.second();
+    EXPECT_EQ(h.countdown().label8.text, QStringLiteral("00:01:00"));
+    for (int i = 0; i < 60 && h.scheduler.timerRunning(EngineTimer::Tick); ++i) {
+        h.monitors.idle += 1;
+        h.second();
+    }
+    EXPECT_EQ(keyPressesSent(h), 1);
+    EXPECT_EQ(h.countdown().label6.text, QStringLiteral("--:--"));
+}
+
+TEST(Tick, IdleRepeatingWaitsAFullPeriodAfterEachFiring)
+{
+    Harness h;
+    keyPressTask(h, Condition::IdleRepeating);
+    h.task().idleRepeatTime.time = QTime(0, 0, 5, 1);
+    h.scheduler.Activate();
+    int firedAt[2] = {};
+    int fired = 0;
+    for (int s = 1; s <= 12 && fired < 2; ++s) {
+        h.monitors.idle += 1;  // the user stays away the whole time
+        h.second();
+        if (keyPressesSent(h) > fired)
+            firedAt[fired++] = s;
+    }
+    ASSERT_EQ(fired, 2);
+    EXPECT_EQ(firedAt[1] - firedAt[0], 5);  // a fresh full period
+    EXPECT_TRUE(h.scheduler.timerRunning(EngineTimer::Tick));
+}
+
+TEST(Tick, AfterProgramEndsMatchesTheNameIgnoringCase)
+{
+    Harness h;
+    keyPressTask(h, Condition::AfterProgramEnds);
+    h.task().watchedProgram.text = QStringLiteral("GEDIT");
+    h.task().watchBy = task::WatchBy::FileName;
+    h.task().watchInterval.text = QStringLiteral("3");
+    h.task().watchIntervalUnit = task::TimeUnit::Seconds;
+    h.monitors.runningPrograms = {QStringLiteral("gedit")};
+    h.scheduler.Activate();
+
+    h.second(2);
+    EXPECT_EQ(h.monitors.calls, QStringList{QStringLiteral("watched GEDIT")});
+    EXPECT_EQ(keyPressesSent(h), 0);
+    EXPECT_TRUE(h.scheduler.timerRunning(EngineTimer::Tick));  // checked again in 3 s
+    EXPECT_EQ(h.scheduler.state().remainingSeconds, 3);
+
+    h.monitors.runningPrograms.clear();
+    h.second(3);
+    EXPECT_EQ(keyPressesSent(h), 1);
+    EXPECT_FALSE(h.scheduler.timerRunning(EngineTimer::Tick));
+}
+
+TEST(Tick, NetUsageNotMetStartsANewWindowWithoutActing)
+{
+    for (Action action : {Action::KeyPress, Action::ShowText, Action::TextAndSound}) {
+        Harness h;
+        keyPressTask(h, Condition::NetUsage);
+        h.task().action = action;
+        h.task().netAdapter.selected = 0;
+        h.task().netWindowMinutes.text = QStringLiteral("1");
+        h.monitors.netAnswers = {false, true};
+        h.scheduler.Activate();
+        EXPECT_EQ(h.monitors.netWindowsStarted, 1);
+
+        h.second(59);
+        EXPECT_EQ(h.monitors.calls, QStringList{QStringLiteral("netUsageMet 60")});
+        EXPECT_EQ(h.monitors.netWindowsStarted, 2) << int(action);
+        EXPECT_EQ(keyPressesSent(h), 0);
+        EXPECT_FALSE(h.shown().results.message.visible) << int(action);
+        EXPECT_EQ(h.shown().shell.icon, IconColour::Green);
+
+        h.second(60);
+        EXPECT_EQ(h.monitors.calls.size(), 2);
+        EXPECT_EQ(keyPressesSent(h) + int(h.shown().results.message.visible), 1) << int(action);
+    }
+}
+
+TEST(Tick, DailyRepeatReArmsForTheSameTimeTomorrow)
+{
+    Harness h;
+    keyPressTask(h, Condition::AtTime);
+    h.task().atTime.time = QTime(7, 5, 19, 1);
+    h.task().dailyRepeat.checked = true;
+    h.scheduler.Activate();
+    h.second(9);
+    EXPECT_EQ(keyPressesSent(h), 1);
+    EXPECT_TRUE(h.scheduler.timerRunning(EngineTimer::Tick));
+    // Fired about a second before the clock time; the next round is a day.
+    EXPECT_NEAR(h.scheduler.state().remainingSeconds, 86400, 2);
+    EXPECT_EQ(h.scheduler.state().totalSeconds, 10);  // the progress keeps the first duration
+}
+
+TEST(Tick, KeyPressOnACyclicTaskSavesFirstOnEveryRound)
+{
+    Harness h;
+    keyPressTask(h, Condition::Cyclic);
+    h.task().cyclicPeriod.time = QTime(0, 0, 3, 1);
+    h.task().hotKey = 0x4000 | 0x41;  // Ctrl+A
+    h.scheduler.Activate();
+    h.second(2 + 3);
+    const QStringList round = {
+        QStringLiteral("key 17 down"), QStringLiteral("key 83 down"), QStringLiteral("key 83 up"),
+        QStringLiteral("key 17 up"),   QStringLiteral("key 17 down"), QStringLiteral("key 65 down"),
+        QStringLiteral("key 65 up"),   QStringLiteral("key 17 up"),
+    };
+    EXPECT_EQ(h.input.calls, round + round);
+}
+
+TEST(Tick, PowerActionsEndTheRunAndAskForTheSession)
+{
+    struct Case {
+        Action action;
+        bool noForce;
+        QString call;
+    };
+    const Case cases[] = {
+        {Action::ShutDown, false, QStringLiteral("exitSession 5")},
+        {Action::ShutDown, true, QStringLiteral("exitSession 1")},
+        {Action::LogOff, false, QStringLiteral("exitSession 4")},
+        {Action::Restart, true, QStringLiteral("exitSession 2")},
+        {Action::Standby, false, QStringLiteral("suspend 0 1 1")},
+        {Action::LockComputer, false, QStringLiteral("lockSession")},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        h.task().action = c.action;
+        h.task().shutdownNoForce.checked = h.task().logoffNoForce.checked = h.task().restartNoForce.checked = c.noForce;
+        h.task().delay.time = QTime(0, 0, 3, 1);
+        h.scheduler.Activate();
+        EXPECT_EQ(h.secondsUntilFired(5), 2);
+        EXPECT_EQ(h.power.calls, QStringList{c.call}) << int(c.action);
+        EXPECT_EQ(h.countdown().label6.text, QStringLiteral("--:--"));
+        EXPECT_EQ(h.shown().shell.icon, IconColour::Grey);
+        EXPECT_EQ(h.countdown().label5.text, QStringLiteral("07:05"));
+    }
+}
+
+TEST(Tick, EndAfterRunQuitsOnceAOneShotActionIsDone)
+{
+    Harness h;
+    keyPressTask(h, Condition::AfterDelay);
+    h.task().delay.time = QTime(0, 0, 3, 1);
+    h.task().endAfterRun = task::Flag{true, true, true};
+    h.scheduler.Activate();
+    h.second(2);
+    EXPECT_EQ(keyPressesSent(h), 1);
+    EXPECT_TRUE(h.view.quitCalled());
+    EXPECT_FALSE(h.countdown().visible);
+}
+
+TEST(Tick, PreActionScreenshotIsTakenBeforeTheAction)
+{
+    Harness h;
+    keyPressTask(h, Condition::AfterDelay);
+    h.task().delay.time = QTime(0, 0, 2, 1);
+    h.task().preActionScreenshot.checked = true;
+    h.config.set(QStringLiteral("000001"), QStringLiteral("2"));
+    QTemporaryDir dir;
+    h.config.set(QStringLiteral("000002"), dir.path());
+    h.scheduler.Activate();
+    h.second();
+    ASSERT_EQ(h.imageWriter.calls.size(), 1);
+    EXPECT_EQ(h.imageWriter.calls.front(), QStringLiteral("jpeg 85 %1/2024-03-05 07-05-10.jpg").arg(dir.path()));
+    EXPECT_EQ(keyPressesSent(h), 1);
+}
+
+TEST(Tick, ScreensaverOffEveryFifteenSecondsUntilAborted)
+{
+    Harness h;
+    h.task().action = Action::ScreensaverOff;
+    h.scheduler.Activate();
+    h.second(14 + 15);
+    EXPECT_EQ(h.screenSaver.calls, (QStringList{QStringLiteral("setActive 0"), QStringLiteral("setActive 0")}));
+    EXPECT_TRUE(h.countdown().label8.text.isEmpty());
+    EXPECT_TRUE(h.scheduler.timerRunning(EngineTimer::Tick));
+    h.scheduler.Abort();
+    EXPECT_EQ(h.screenSaver.calls.back(), QStringLiteral("setActive 1"));
+    EXPECT_FALSE(h.scheduler.state().armed);
+}
+
+TEST(Tick, FailedScreenshotTurnsTheIconAndTimeRed)
+{
+    Harness h;
+    h.task().action = Action::Screenshot;
+    h.task().condition = Condition::Cyclic;  // the ended state of a one-shot task would turn it grey
+    h.task().cyclicPeriod.time = QTime(0, 0, 2, 1);
+    h.task().screenshotOneFile.checked = true;
+    QTemporaryDir dir;
+    h.task().screenshotPath.text = dir.filePath(QStringLiteral("one.jpg"));
+    h.task().delay.time = QTime(0, 0, 2, 1);
+    h.imageWriter.result = false;
+    h.scheduler.Activate();
+    h.second();
+    EXPECT_EQ(h.shown().shell.icon, IconColour::Red);
+    EXPECT_TRUE(h.countdown().label5.red);
+    EXPECT_TRUE(h.countdown().label5.hint.endsWith(tr("001339") + QStringLiteral("\r\nPermission denied")));
+}
+
+// Timer events that come late, stop for a while, or a machine that sleeps
+// must not move the moment the action fires.
+TEST(Drift, LateTicksStillFireAtTheDeadline)
+{
+    Harness h;
+    keyPressTask(h, Condition::AfterDelay);
+    h.task().delay.time = QTime(0, 0, 30, 1);
+    h.scheduler.Activate();
+    // Every event arrives 5 s apart: a per-tick count would need 145 s.
+    for (int i = 0; i < 5; ++i) {
+        h.clock.advanceMs(5000);
+        h.scheduler.Tick();
+    }
+    EXPECT_EQ(h.countdown().label8.text, QStringLiteral("00:00:04"));
+    h.clock.advanceMs(5000);
+    h.scheduler.Tick();
+    EXPECT_EQ(keyPressesSent(h), 1);
+}
+
+TEST(Drift, AtTimeFiresOnTheFirstTickAfterAnHourWithoutTicks)
+{
+    Harness h;
+    keyPressTask(h, Condition::AtTime);
+    h.task().atTime.time = QTime(7, 35, 9, 1);
+    h.scheduler.Activate();
+    h.clock.advanceMs(3600 * 1000);
+    h.scheduler.Tick();
+    EXPECT_EQ(keyPressesSent(h), 1);
+}
+
+TEST(Drift, AtTimeFollowsAWallClockCorrection)
+{
+    Harness h;
+    keyPressTask(h, Condition::AtTime);
+    h.task().atTime.time = QTime(8, 5, 9, 1);
+    h.scheduler.Activate();
+    h.clock.wall = h.clock.wall.addSecs(1800);  // the clock was set forward
+    h.second();
+    EXPECT_EQ(h.countdown().label8.text, QStringLiteral("00:29:58"));
+}
+
+TEST(Drift, ASuspendShowsTheTrueRemainingTime)
+{
+    Harness h;
+    keyPressTask(h, Condition::AfterDelay);
+    h.task().delay.time = QTime(1, 0, 0, 1);
+    h.scheduler.Activate();
+    h.second(9);
+    EXPECT_EQ(h.countdown().label8.text, QStringLiteral("00:59:50"));
+    h.clock.mono += 20 * 60 * 1000;  // asleep for 20 minutes
+    h.clock.wall = h.clock.wall.addSecs(20 * 60);
+    h.second();
+    EXPECT_EQ(h.countdown().label8.text, QStringLiteral("00:39:49"));
+}
+
+}  // namespace
+}  // namespace zt::engine::testing
