@@ -1,6 +1,8 @@
 // Activation: the warnings that stop it, what it shows, and what it arms.
 #include "scheduler_harness.h"
 
+#include <gtest/gtest.h>
+
 namespace zt::engine::testing {
 namespace {
 

@@ -2,6 +2,8 @@
 // result windows.
 #include "scheduler_harness.h"
 
+#include <gtest/gtest.h>
+
 namespace zt::engine::testing {
 namespace {
 

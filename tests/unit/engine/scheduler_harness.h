@@ -8,7 +8,6 @@
 #include "storage/config_store.h"
 #include "task/task_editor.h"
 
-#include <gtest/gtest.h>
 
 #include <deque>
 #include <map>

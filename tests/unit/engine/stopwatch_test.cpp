@@ -1,6 +1,8 @@
 // The stopwatch: start fields, display, pause and reset.
 #include "scheduler_harness.h"
 
+#include <gtest/gtest.h>
+
 namespace zt::engine::testing {
 namespace {
 

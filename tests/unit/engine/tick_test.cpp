@@ -2,6 +2,8 @@
 // deadline however the timer events arrive.
 #include "scheduler_harness.h"
 
+#include <gtest/gtest.h>
+
 #include <QTemporaryDir>
 
 namespace zt::engine::testing {
