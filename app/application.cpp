@@ -38,7 +38,6 @@ int runApplication(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentor Timer"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zentor Timer"));
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     StartupState state = runStartup(programFolder, localAppDataFolder(), [](const DataFolders& folders) {
