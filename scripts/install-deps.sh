@@ -9,6 +9,8 @@ packages=(
   # tests: X server, window manager, tray, private D-Bus with mocks, network namespaces, sound, images
   xvfb xauth x11-utils x11-xserver-utils openbox trayer dbus dbus-daemon python3-dbusmock python3-dbus
   iproute2 sox libsox-fmt-mp3 libjpeg-turbo-progs desktop-file-utils
+  # run time: documents and addresses open with the desktop's handler
+  xdg-utils
   # benchmarks
   hyperfine scrot
 )
