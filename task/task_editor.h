@@ -5,7 +5,26 @@
 // window's controls do: checking a radio button runs its click handling once
 // and unchecks the others of its group without running theirs; changing a
 // check box runs its click handling; setting a state that is already set runs
-// nothing; setting a text runs its change handling.
+// nothing; setting a text runs its change handling (a text equal to the
+// current one is a state already set).
+//
+// Handlers carry the names of the controls and events they stand for, so the
+// window connects each control to the method of the same name.
+//
+// Reading a task file. The reader sets controls through the toolkit-like
+// setters (checkAction, checkCondition, setChecked, setText, setTime,
+// selectItem, setCloseBy ...) and adds the explicit runs of its own steps with:
+//   runActionClick()                  "run its click handling" of the checked action
+//   runConditionClick()               the same for the checked condition
+//   RadioButton10Click() / RadioButton12Click()   after checking the close mode
+//   selectItemMatching(Text::ComboBox6, name, Qt::CaseInsensitive) or setText
+//   runChange(Text::Edit4), runChange(Text::Edit5), CheckBox12Click()
+//   refillAdapterList()               ComboBox10: clear hint and selection,
+//                                     "001704" + adapter names, its change handling
+//   reapplyEndAfterRunVisibility()    after setting CheckBox3
+//   reapplyQuietVisibility()          after setting CheckBox8
+// and, when ScreensaverOff is the action at the end, runActionClick() again.
+#include "task/editor_state.h"
 #include "task/task_record.h"
 
 #include <QObject>
@@ -31,6 +50,9 @@ enum class Text {
     SpinEdit1, SpinEdit2, SpinEdit3, MaskEdit1,
 };
 
+// The time pickers of the time conditions, by control name.
+enum class Picker { dt_ogodzinie, dt_zaokreslony, dt_cyklicznie, dt_bezczynnosc, dt_po_bezczynnosci };
+
 // What the editor needs from outside the task layer; each has a harmless default.
 struct EditorServices {
     // ExpandPlaceholders of the screenshot path (hint of ComboBox7).
@@ -49,6 +71,7 @@ struct EditorServices {
 class TaskEditor : public QObject {
     Q_OBJECT
 public:
+    // Starts in the default state, with dt_ogodzinie at the current time.
     TaskEditor(const i18n::Catalogue& catalogue, EditorServices services, QObject* parent = nullptr);
     ~TaskEditor() override;
 
@@ -56,28 +79,200 @@ public:
     const TaskRecord& task() const { return record_; }
     // Direct access for state that runs no handler (highlight flags, hints, items).
     TaskRecord& record() { return record_; }
+    // Panels, shown inputs, enabled radio buttons and live displays.
+    const EditorState& state() const { return state_; }
+    const EditorServices& services() const { return services_; }
 
-    // Radio buttons: check (runs the click when it was not checked) and explicit clicks.
+    // --- Start-up -------------------------------------------------------------
+    // The editor's start values: pickers at 00:00:00.001 and dt_ogodzinie at `now`,
+    // the fixed start texts, ShutDown and AtTime checked with their rules run,
+    // CheckBox2 checked, window mode ShowCountdown.
+    void applyDefaultState(const QTime& now);
+    // Power actions the system does not allow are offered disabled
+    // (RadioButton1, RadioButton4, RadioButton5).
+    void setPowerActionsAvailable(bool shutdown, bool suspend, bool hibernate);
+    // The live processor-load display, also switched by the condition clicks.
+    void setCpuDisplayRunning(bool running);
+
+    // --- Radio buttons of the action and condition groups ----------------------
+    // Check runs the click when the button was not checked; click always runs it.
     void checkAction(Action action);
     void checkCondition(Condition condition);
     void clickAction(Action action);
     void clickCondition(Condition condition);
+    void runActionClick() { clickAction(record_.action); }
+    void runConditionClick() { clickCondition(record_.condition); }
 
-    // Check boxes: sets the state and runs the click handling when it changed.
+    void RadioButton1Click() { clickAction(Action::ShutDown); }
+    void RadioButton2Click() { clickAction(Action::Restart); }
+    void RadioButton3Click() { clickAction(Action::LogOff); }
+    void RadioButton4Click() { clickAction(Action::Standby); }
+    void RadioButton5Click() { clickAction(Action::Hibernate); }
+    void RadioButton6Click() { clickAction(Action::ShowText); }
+    void RadioButton7Click() { clickAction(Action::PlaySound); }
+    void RadioButton8Click() { clickAction(Action::RunProgram); }
+    void RadioButton9Click() { clickAction(Action::CloseProgram); }
+    void RadioButton11Click() { clickAction(Action::LockComputer); }
+    void RadioButton17Click() { clickAction(Action::ScreensaverOff); }
+    void RadioButton18Click() { clickAction(Action::KeyPress); }
+    void RadioButton19Click() { clickAction(Action::Stopwatch); }
+    void RadioButton20Click() { clickAction(Action::Screenshot); }
+    void RadioButton21Click() { clickAction(Action::MouseClick); }
+    void RadioButton28Click() { clickAction(Action::TextAndSound); }
+
+    void rb_ogodzinieClick() { clickCondition(Condition::AtTime); }
+    void rb_zaokreslonyClick() { clickCondition(Condition::AfterDelay); }
+    void rb_cyklicznieClick() { clickCondition(Condition::Cyclic); }
+    void rb_bezczynnoscClick() { clickCondition(Condition::IdleRepeating); }
+    void rb_po_bezczynnosciClick() { clickCondition(Condition::AfterIdle); }
+    void rb_cpu_uzycieClick() { clickCondition(Condition::CpuUsage); }
+    void rb_po_programieClick() { clickCondition(Condition::AfterProgramEnds); }
+    void rb_net_usageClick() { clickCondition(Condition::NetUsage); }
+
+    // --- Radio buttons of the panels ----------------------------------------
+    // Each setter checks one button of its group (None unchecks them all) and
+    // runs the click of the newly checked button when the group changed.
+    void setCloseBy(CloseBy by);              // RadioButton10 / RadioButton12
+    void setWatchBy(WatchBy by);              // RadioButton22 / RadioButton23
+    void setCpuWindowUnit(TimeUnit unit);     // RadioButton15 / RadioButton16
+    void setWatchIntervalUnit(TimeUnit unit); // RadioButton24 / RadioButton25
+    void setCpuCompare(CpuCompare compare);   // RadioButton13 / RadioButton14
+    void setNetDirection(NetDirection direction);  // RadioButton26 / 27 / 31
+    void setNetCompare(NetCompare compare);   // RadioButton32 / RadioButton33
+
+    // Close target list from the window titles (shows CheckBox16) or the
+    // process names (hides it).
+    void RadioButton10Click();
+    void RadioButton12Click();
+    void SpeedButton19Click();  // refresh by the checked mode
+    // Watched program list from the window titles or the process names.
+    void RadioButton22Click();
+    void RadioButton23Click();
+    void SpeedButton28Click();  // refresh by the checked mode
+    // Hint of the CPU window (Edit2) by its unit, then Edit2's change handling.
+    void RadioButton15Click();
+    void RadioButton16Click();
+    // Hint of the check interval (Edit7) by its unit.
+    void RadioButton24Click();
+    void RadioButton25Click();
+
+    // --- Check boxes ------------------------------------------------------------
+    // Sets the state and runs the click handling when it changed.
     void setChecked(Check box, bool checked);
-    // Edit fields: sets the text and runs the change handling.
+
+    void CheckBox1Click();   // repeat sound
+    void CheckBox3Click();   // end after the action
+    void CheckBox5Click();   // abort password
+    void CheckBox6Click() { monitorRepeatClick(Check::CheckBox6); }
+    void CheckBox10Click();  // one-file screenshots
+    void CheckBox12Click();  // click at a fixed point
+    void CheckBox17Click();  // daily repeat
+    void CheckBox18Click() { monitorRepeatClick(Check::CheckBox18); }
+    void CheckBox20Click() { monitorRepeatClick(Check::CheckBox20); }
+
+    // --- Fields ---------------------------------------------------------------
+    // Sets the text and runs the change handling when the text changed.
     void setText(Text field, const QString& text);
+    // The text as typed by the user: edit_cyklicznie keeps only the digits,
+    // MaskEdit1 at most ten characters.
+    void setTypedText(Text field, const QString& text);
+    // Whether a typed character reaches the field at all.
+    static bool acceptsTypedCharacter(Text field, QChar c);
+    // The change handling of a field, run explicitly.
+    void runChange(Text field);
+    void MaskEdit1Change() { runChange(Text::MaskEdit1); }
+    // Pointer entering a field refreshes the hints that follow the text.
+    void mouseEnter(Text field);
+
+    // Selecting a list entry runs no change handling; -1 clears the selection
+    // and the text. Out-of-range indexes select nothing.
+    void selectItem(Text field, int index);
+    // Selects the first entry equal to `text`; false (and no selection) when none is.
+    bool selectItemMatching(Text field, const QString& text, Qt::CaseSensitivity cs);
+    // ComboBox10: the "all adapters" entry and the adapter names, or no entries
+    // when there are no adapters; hint and selection cleared; change handling run.
+    void refillAdapterList();
+
+    void setTime(Picker picker, const QTime& time);
+    void setHotKey(std::uint16_t hotKey);
+    void setScreenshotQuality(int quality);
+    void setMouseButton(int item);
+    void setWindowMode(int item);
+
+    // --- Rules the task-file reader re-applies --------------------------------
+    void reapplyEndAfterRunVisibility();
+    void reapplyQuietVisibility() { updateQuietOption(); }
+
+    // --- Keys -----------------------------------------------------------------
+    // Enter in the named control: emits activationRequested once when that
+    // control passes Enter on to the activation button; returns whether it did.
+    bool enterPressedIn(const QString& controlName);
 
 Q_SIGNALS:
     // Enter was pressed in one of the editor's controls.
     void activationRequested();
     // Anything shown by the editor changed; the window refreshes from the model.
     void changed();
+    // The one-file mode of the screenshot action changed: the history list of
+    // ComboBox7 is to be reloaded for the new mode.
+    void screenshotModeChanged(bool oneFile);
+    // The sound file changed: a running preview is stopped.
+    void soundPreviewStopRequested();
 
 private:
+    // Handlers call one another; the window hears about the result once, when
+    // the outermost one returns.
+    class ChangeScope {
+    public:
+        explicit ChangeScope(TaskEditor& editor) : editor_(editor) { ++editor_.changeDepth_; }
+        ~ChangeScope()
+        {
+            if (--editor_.changeDepth_ == 0)
+                Q_EMIT editor_.changed();
+        }
+        ChangeScope(const ChangeScope&) = delete;
+        ChangeScope& operator=(const ChangeScope&) = delete;
+
+    private:
+        TaskEditor& editor_;
+    };
+
+    void runActionRules(Action action);
+    void runConditionRules(Condition condition);
+    void showTimeInputs(Condition condition);
+    void hideConditionInputs();
+    bool conditionInputsMayShow(Condition condition) const;
+
+    void enableCyclic(bool enabled);
+    void enableIdleRepeating(bool enabled);
+    void updateQuietOption();
+    bool endAfterRunVisible() const;
+    void updateEndAfterRunOption();
+    void updateRepeatOption(Condition condition);
+    void updateDailyRepeat();
+    void applyMousePointOption();
+    void monitorRepeatClick(Check box);
+    void runClick(Check box);
+
+    void fillCloseTargets(const QStringList& names);
+    void fillWatchedPrograms(const QStringList& names);
+    QString hintOrFallback(const QString& text, const char* fallbackId) const;
+    QString screenshotHint() const;
+
+    Flag& flag(Check box);
+    Field& field(Text text);
+    TimePicker& picker(Picker p);
+    static Check repeatBoxOf(Condition condition);
+    Flag& repeatOf(Condition condition);
+
+    QStringList windowTitles() const;
+    QStringList processNames() const;
+
     const i18n::Catalogue& catalogue_;
     EditorServices services_;
     TaskRecord record_;
+    EditorState state_;
+    int changeDepth_ = 0;
 };
 
 }  // namespace zt::task
