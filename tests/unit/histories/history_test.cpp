@@ -1,0 +1,127 @@
+// Histories of entered values and the screenshot mode switch.
+#include "task_test_support.h"
+
+#include "task/history.h"
+
+namespace zt::task::test {
+namespace {
+
+class HistoryTest : public TaskTest {
+protected:
+    HistoryTest() : editor(makeEditor()), histories(*editor, folder()) {}
+
+    const Field& sounds() const { return editor->task().soundFile; }
+
+    std::unique_ptr<TaskEditor> editor;
+    Histories histories;
+};
+
+TEST_F(HistoryTest, AddPutsTheTypedTextFirstReplacingAnyCaseVariant)
+{
+    writeFile(QStringLiteral("000011.cfg"), {QStringLiteral("d:\\b.wav"), QStringLiteral("c:\\music\\A.MP3")});
+    histories.loadAll();
+    ASSERT_EQ(sounds().items.size(), 2);
+
+    editor->setText(Text::ComboBox2, QStringLiteral("   "));
+    histories.add(HistoryField::SoundFiles);
+    EXPECT_EQ(readFile(QStringLiteral("000011.cfg")).size(), 2);
+
+    editor->setText(Text::ComboBox2, QStringLiteral("C:\\Music\\a.mp3"));
+    histories.add(HistoryField::SoundFiles);
+    const QStringList expected{QStringLiteral("C:\\Music\\a.mp3"), QStringLiteral("d:\\b.wav")};
+    EXPECT_EQ(sounds().items, expected);
+    EXPECT_EQ(readFile(QStringLiteral("000011.cfg")), expected);
+    EXPECT_EQ(sounds().selected, 0);
+    EXPECT_EQ(sounds().text, expected.first());
+
+    // The first entry again: only its letter case can change.
+    editor->setText(Text::ComboBox2, QStringLiteral("c:\\MUSIC\\a.mp3"));
+    histories.add(HistoryField::SoundFiles);
+    EXPECT_EQ(readFile(QStringLiteral("000011.cfg")), (QStringList{QStringLiteral("c:\\MUSIC\\a.mp3"), QStringLiteral("d:\\b.wav")}));
+
+    // Blanks are part of what was typed.
+    editor->setText(Text::ComboBox2, QStringLiteral(" d:\\b.wav"));
+    histories.add(HistoryField::SoundFiles);
+    EXPECT_EQ(sounds().items.size(), 3);
+    EXPECT_EQ(sounds().items.first(), QStringLiteral(" d:\\b.wav"));
+}
+
+TEST_F(HistoryTest, RemoveTakesTheChosenEntryAndClearEmptiesEverything)
+{
+    editor->setText(Text::ComboBox4, QStringLiteral("only"));
+    histories.add(HistoryField::Messages);
+    EXPECT_EQ(histories.menuState(HistoryField::Messages), (RemoveMenuState{true, false}));
+    editor->selectItem(Text::ComboBox4, -1);
+    EXPECT_EQ(histories.menuState(HistoryField::Messages), (RemoveMenuState{false, true}));
+    histories.remove(HistoryField::Messages);  // nothing chosen: nothing removed
+    EXPECT_EQ(editor->task().message.items.size(), 1);
+
+    editor->selectItem(Text::ComboBox4, 0);
+    histories.remove(HistoryField::Messages);
+    EXPECT_TRUE(editor->task().message.items.isEmpty());
+    EXPECT_EQ(editor->task().message.selected, -1);
+    EXPECT_TRUE(readFile(QStringLiteral("000010.cfg")).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("000010.cfg"))));
+
+    for (const char* p : {"/bin/a", "/bin/b"}) {
+        editor->setText(Text::ComboBox3, QLatin1String(p));
+        histories.add(HistoryField::Programs);
+    }
+    editor->selectItem(Text::ComboBox3, 1);
+    histories.remove(HistoryField::Programs);
+    EXPECT_EQ(editor->task().program.text, QStringLiteral("/bin/b"));
+    histories.clear(HistoryField::Programs);
+    EXPECT_TRUE(editor->task().program.items.isEmpty());
+    EXPECT_TRUE(editor->task().program.text.isEmpty());
+    EXPECT_TRUE(readFile(QStringLiteral("000012.cfg")).isEmpty());
+    EXPECT_EQ(histories.menuState(HistoryField::Programs), (RemoveMenuState{false, false}));
+}
+
+TEST_F(HistoryTest, ScreenshotListFollowsTheOneFileModeHoweverItChanges)
+{
+    writeFile(QStringLiteral("000014.cfg"), {QStringLiteral("/shots/a.jpg"), QStringLiteral("/shots/b.jpg")});
+    editor->checkAction(Action::Screenshot);
+    editor->setChecked(Check::CheckBox10, true);
+    EXPECT_EQ(editor->task().screenshotPath.items.size(), 2);
+    editor->setText(Text::ComboBox7, QStringLiteral("/typed.jpg"));
+
+    editor->setChecked(Check::CheckBox10, false);
+    EXPECT_TRUE(editor->task().screenshotPath.items.isEmpty());
+    EXPECT_TRUE(editor->task().screenshotPath.text.isEmpty());
+    EXPECT_TRUE(editor->task().screenshotPath.hint.isEmpty());
+
+    // Adding goes to the history of the mode now in force.
+    editor->setText(Text::ComboBox7, QStringLiteral("/shots/"));
+    histories.add(HistoryField::Screenshots);
+    EXPECT_EQ(readFile(QStringLiteral("000015.cfg")), QStringList{QStringLiteral("/shots/")});
+    EXPECT_EQ(readFile(QStringLiteral("000014.cfg")).size(), 2);
+
+    // A task file that sets the box switches the list too.
+    auto other = makeEditor();
+    other->checkAction(Action::Screenshot);
+    other->setChecked(Check::CheckBox10, true);
+    other->setText(Text::ComboBox7, QStringLiteral("/shots/a.jpg"));
+    ASSERT_TRUE(WriteTaskFile(path(QStringLiteral("s.sch")), other->task()));
+    ASSERT_TRUE(ApplyTaskFile(*editor, path(QStringLiteral("s.sch")), false).ok());
+    EXPECT_EQ(editor->task().screenshotPath.items.size(), 2);
+    EXPECT_EQ(editor->task().screenshotPath.text, QStringLiteral("/shots/a.jpg"));
+}
+
+TEST_F(HistoryTest, StartUpLoadsEveryListAndUnreadableFilesGiveEmptyLists)
+{
+    writeFile(QStringLiteral("000010.cfg"), {QStringLiteral("hello")});
+    writeFile(QStringLiteral("000015.cfg"), {QStringLiteral("/shots/")});
+    QDir(folder()).mkdir(QStringLiteral("000012.cfg"));
+    histories.loadAll();
+    EXPECT_EQ(editor->task().message.items, QStringList{QStringLiteral("hello")});
+    EXPECT_EQ(editor->task().screenshotPath.items, QStringList{QStringLiteral("/shots/")});
+    EXPECT_TRUE(editor->task().program.items.isEmpty());
+
+    // A write that fails leaves the list on screen in its new state.
+    editor->setText(Text::ComboBox3, QStringLiteral("/bin/x"));
+    histories.add(HistoryField::Programs);
+    EXPECT_EQ(editor->task().program.items, QStringList{QStringLiteral("/bin/x")});
+}
+
+}  // namespace
+}  // namespace zt::task::test
