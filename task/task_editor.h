@@ -11,19 +11,30 @@
 // Handlers carry the names of the controls and events they stand for, so the
 // window connects each control to the method of the same name.
 //
-// Reading a task file. The reader sets controls through the toolkit-like
-// setters (checkAction, checkCondition, setChecked, setText, setTime,
-// selectItem, setCloseBy ...) and adds the explicit runs of its own steps with:
-//   runActionClick()                  "run its click handling" of the checked action
-//   runConditionClick()               the same for the checked condition
-//   RadioButton10Click() / RadioButton12Click()   after checking the close mode
-//   selectItemMatching(Text::ComboBox6, name, Qt::CaseInsensitive) or setText
-//   runChange(Text::Edit4), runChange(Text::Edit5), CheckBox12Click()
-//   refillAdapterList()               ComboBox10: clear hint and selection,
-//                                     "001704" + adapter names, its change handling
-//   reapplyEndAfterRunVisibility()    after setting CheckBox3
-//   reapplyQuietVisibility()          after setting CheckBox8
-// and, when ScreensaverOff is the action at the end, runActionClick() again.
+// Reading a task file, in the reader's order:
+//   clear ComboBox2/3/4 and MaskEdit1        setText(field, {})
+//   action                                   checkAction(a), then runActionClick()
+//                                            where the click is run explicitly;
+//                                            setChecked / setText for its fields
+//   CloseProgram mode                        setCloseBy(by), then RadioButton10Click()
+//                                            or RadioButton12Click(); selectItem(ComboBox6, -1);
+//                                            selectItemMatching(ComboBox6, name,
+//                                            Qt::CaseInsensitive), else setText
+//   MouseClick point                         setChecked(CheckBox12), setText(Edit4/Edit5),
+//                                            then runChange(Edit4), runChange(Edit5),
+//                                            CheckBox12Click()
+//   condition                                checkCondition(c), setTime(picker, t);
+//                                            AtTime with "000111": runConditionClick()
+//   NetUsage adapter                         refillAdapterList() (clears hint and
+//                                            selection, lists "001704" and the adapter
+//                                            names, runs the change handling), then
+//                                            selectItem / selectItemMatching(Qt::CaseSensitive)
+//   panel radio buttons                      setCpuCompare, setCpuWindowUnit, setWatchBy,
+//                                            setWatchIntervalUnit, setNetDirection, setNetCompare
+//   CheckBox3 from the file                  setChecked(CheckBox3), reapplyEndAfterRunVisibility()
+//   CheckBox8 from the file                  setChecked(CheckBox8), reapplyQuietVisibility()
+//   ScreensaverOff left checked              runActionClick() once more
+// Hints the reader sets itself (ComboBox9, ComboBox10) go through record().
 #include "task/editor_state.h"
 #include "task/task_record.h"
 
