@@ -79,6 +79,13 @@ ScreenshotOutcome ScreenshotAction(ScreenCapturer& capturer, platform::SystemInf
     return outcome;
 }
 
+QString jpgNameFromSaveDialog(const QString& chosen)
+{
+    if (chosen.endsWith(QLatin1String(".jpg")))
+        return chosen;
+    return withExtension(chosen, QStringLiteral(".jpg"));
+}
+
 PreActionSettings preActionSettingsFrom(const storage::ConfigStore& config, bool portable,
                                         const QString& screenshotFolder, const QString& programFolder)
 {

@@ -54,6 +54,10 @@ struct ScreenshotOutcome {
 ScreenshotOutcome ScreenshotAction(ScreenCapturer& capturer, platform::SystemInfo& system, const QString& target,
                                    bool oneFile, int quality, const QDateTime& now, const QDateTime& lastTickTime);
 
+// The name chosen in the one-file save dialog: kept when it ends in ".jpg" exactly,
+// else its extension (even ".JPG") becomes ".jpg".
+QString jpgNameFromSaveDialog(const QString& chosen);
+
 // Where the screenshot before an action goes.
 struct PreActionSettings {
     bool portable = false;

@@ -1,3 +1,4 @@
+#include "actions/placeholder_help.h"
 #include "actions/placeholders.h"
 #include "platform/fake/fakes.h"
 
@@ -79,6 +80,20 @@ TEST(ExpandPlaceholders, AsksForNamesOnlyWhenUsed)
     EXPECT_EQ(system.asked, 0);
     ExpandPlaceholders(QStringLiteral("%C %C"), at(2024, 3, 5), system);
     EXPECT_EQ(system.asked, 1);
+}
+
+TEST(PlaceholderHelp, TextsByMode)
+{
+    const i18n::Catalogue catalogue;  // empty: every text shows as "[id]"
+    const auto oneFile = placeholderHelpTexts(catalogue, true);
+    const auto folder = placeholderHelpTexts(catalogue, false);
+    EXPECT_EQ(oneFile.introduction, QStringLiteral("[001687]"));
+    EXPECT_EQ(folder.introduction, QStringLiteral("[001649]"));
+    EXPECT_EQ(folder.inputHeading, QStringLiteral("[001673]"));
+    EXPECT_EQ(folder.rows[0].first, QStringLiteral("[001651]"));
+    EXPECT_EQ(folder.rows[10].second, QStringLiteral("[001672]"));
+    EXPECT_EQ(folder.rows[11].first, QStringLiteral("[001683]"));
+    EXPECT_EQ(folder.rows[12].second, QStringLiteral("[001686]"));
 }
 
 }  // namespace

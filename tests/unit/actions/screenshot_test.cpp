@@ -84,6 +84,14 @@ TEST(ScreenshotNames, ActionPaths)
               QStringLiteral("987-12-31 23-59-59"));
 }
 
+TEST(ScreenshotNames, SaveDialogNameGetsJpgExtension)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/p/a.jpg", "/p/a.jpg"}, {"/p/a.JPG", "/p/a.jpg"}, {"/p/a.jpeg", "/p/a.jpg"}, {"/p/a", "/p/a.jpg"}};
+    for (const auto& [chosen, expected] : cases)
+        EXPECT_EQ(jpgNameFromSaveDialog(QString::fromLatin1(chosen)), QString::fromLatin1(expected));
+}
+
 TEST_F(CaptureTest, ActionReportsPathAndError)
 {
     fake::FakeSystem system;
