@@ -191,35 +191,53 @@ void XServer::startWindowManager()
     waitForWindowManager();
 }
 
-// An EWMH window manager announces itself through _NET_SUPPORTING_WM_CHECK on
-// the root, and _NET_CLIENT_LIST exists once it manages the screen.
+// Openbox announces itself (_NET_SUPPORTING_WM_CHECK, _NET_CLIENT_LIST) before
+// it handles map requests, so readiness is proven by a probe window it takes
+// into its client list. A probe that is not taken in time is replaced by a new
+// one: fresh requests also wake a manager that missed the first ones.
 void XServer::waitForWindowManager()
 {
     Display* d = XOpenDisplay(display_.c_str());
     if (!d)
         throw std::runtime_error("XServer: cannot connect to " + display_);
-    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
     const Atom clients = XInternAtom(d, "_NET_CLIENT_LIST", False);
-    const auto hasProperty = [&](Atom property) {
+    const auto managed = [&](Window probe) {
         Atom type = None;
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
-        const int status = XGetWindowProperty(d, DefaultRootWindow(d), property, 0, 1, False, AnyPropertyType,
-                                              &type, &format, &count, &after, &data);
-        if (data)
+        bool found = false;
+        if (XGetWindowProperty(d, DefaultRootWindow(d), clients, 0, 1024, False, XA_WINDOW, &type, &format,
+                               &count, &after, &data)
+                == Success
+            && data) {
+            const auto* ids = reinterpret_cast<const unsigned long*>(data);
+            for (unsigned long i = 0; i < count; ++i)
+                found = found || ids[i] == probe;
             XFree(data);
-        return status == Success && type != None;
+        }
+        return found;
     };
     const auto deadline = Clock::now() + timeout_;
     bool ready = false;
-    while (Clock::now() < deadline && !exited(wmPid_)) {
-        if (hasProperty(check) && hasProperty(clients)) {
-            ready = true;
-            break;
+    Window lastProbe = None;
+    while (!ready && Clock::now() < deadline && !exited(wmPid_)) {
+        const Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
+        lastProbe = probe;
+        XMapWindow(d, probe);
+        XSync(d, False);
+        const auto probeDeadline = std::min(deadline, Clock::now() + std::chrono::milliseconds(500));
+        while (!ready && Clock::now() < probeDeadline) {
+            ready = managed(probe);
+            if (!ready)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        XDestroyWindow(d, probe);
+        XSync(d, False);
     }
+    // The probe must be gone from the manager's list before tests look at it.
+    while (ready && managed(lastProbe) && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     XCloseDisplay(d);
     if (!ready) {
         stopChild(wmPid_);
