@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev libxext-dev libxss-dev libxtst-dev libxrandr-dev libturbojpeg0-dev libsdl2-mixer-dev
+  libx11-dev libxext-dev libxss-dev libxtst-dev libxrandr-dev libturbojpeg0-dev libsdl2-mixer-dev libmpg123-dev
   # tests: X server, window manager, tray, private D-Bus with mocks, network namespaces, sound, images
   xvfb xauth x11-utils x11-xserver-utils openbox trayer dbus dbus-daemon python3-dbusmock python3-dbus
   iproute2 sox libsox-fmt-mp3 libjpeg-turbo-progs desktop-file-utils
