@@ -321,6 +321,19 @@ TEST_F(TaskFileTest, ListEntriesAreMatchedAsTheirControlsDo)
     EXPECT_EQ(e->task().netAdapter.hint, QStringLiteral("wlan0"));
 }
 
+TEST_F(TaskFileTest, ReadsAFileMadeOnWindows)
+{
+    // ANSI code page, CR LF, lines in no particular order.
+    auto e = makeEditor();
+    const TaskFileResult r = ApplyTaskFile(*e, QStringLiteral(ZT_FIXTURES_DIR "/task/windows_made.sch"), true);
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(e->task().action, Action::ShowText);
+    EXPECT_EQ(e->task().message.text, QStringLiteral("Za\u017C\u00F3\u0142\u0107 g\u0119\u015Bl\u0105 ja\u017A\u0144"));
+    EXPECT_EQ(e->task().atTime.time, QTime(9, 15, 0, 1));
+    EXPECT_EQ(e->task().password.text, QStringLiteral("tajne"));
+    EXPECT_EQ(e->task().windowMode, 2);
+}
+
 TEST(TimeField, ReadsHoursMinutesSecondsAndRebuildsWithOneMillisecond)
 {
     EXPECT_EQ(formatTimeField(QTime(7, 5, 9, 250)), QStringLiteral("07:05:09:250"));
