@@ -1,5 +1,6 @@
 // Keys and clicks injected through XTest as a focused test window on a private
 // Xvfb receives them.
+#include "actions/input_actions.h"
 #include "platform/linux/input_xtest.h"
 #include "tests/support/x_server.h"
 
@@ -20,7 +21,7 @@ using zt::platform::linux_impl::XTestInput;
 
 namespace {
 
-constexpr std::uint8_t VK_SHIFT = 0x10, VK_CONTROL = 0x11, VK_MENU = 0x12, VK_F5 = 0x74;
+constexpr std::uint8_t VK_F5 = 0x74;
 
 struct Received {
     bool key = false;
@@ -132,16 +133,11 @@ protected:
     XTestInput input{server.display().c_str()};
 };
 
-TEST_F(InputTest, HotKeysArriveInTheOrderSent)
+TEST_F(InputTest, HotKeysOfTheKeyPressActionArriveInOrder)
 {
     ASSERT_TRUE(input.available());
-    // Ctrl+Alt+K, then Shift+Ctrl+F5, modifiers pressed Ctrl, Shift, Alt and released in reverse.
-    const std::vector<std::pair<std::uint8_t, bool>> sent = {
-        {VK_CONTROL, true}, {VK_MENU, true}, {'K', true}, {'K', false}, {VK_MENU, false}, {VK_CONTROL, false},
-        {VK_CONTROL, true}, {VK_SHIFT, true}, {VK_F5, true}, {VK_F5, false}, {VK_SHIFT, false}, {VK_CONTROL, false},
-    };
-    for (const auto& [vk, down] : sent)
-        input.key(vk, down, false);
+    zt::actions::KeyPressAction(input, 0x4000 | 0x8000 | 'K', false);   // Ctrl+Alt+K
+    zt::actions::KeyPressAction(input, 0x2000 | 0x4000 | VK_F5, false); // Shift+Ctrl+F5
 
     const std::vector<Received> expected = {
         keyEvent(true, XK_Control_L), keyEvent(true, XK_Alt_L), keyEvent(true, XK_k),
@@ -198,17 +194,12 @@ TEST_F(InputTest, VirtualKeysBecomeTheirKeysymsAndBorrowedKeysAreGivenBack)
 
 TEST_F(InputTest, ClicksHappenWhereTheCursorWasPut)
 {
-    input.setCursorPos({100, 120});
+    using namespace zt::actions;
+    MouseClickAction(input, ClickLeftDouble, QPoint(100, 120));
     EXPECT_EQ(input.cursorPos(), QPoint(100, 120));
-    // A double click: two whole clicks, nothing between them.
-    for (int i = 0; i < 2; ++i) {
-        input.mouseButton(MouseButton::Left, true);
-        input.mouseButton(MouseButton::Left, false);
-    }
-    input.mouseButton(MouseButton::Middle, true);
-    input.mouseButton(MouseButton::Middle, false);
-    input.mouseButton(MouseButton::Right, true);
-    input.mouseButton(MouseButton::Right, false);
+    // Without a fixed point the click lands where the cursor already is.
+    MouseClickAction(input, ClickMiddle, std::nullopt);
+    MouseClickAction(input, ClickRight, std::nullopt);
 
     const std::vector<std::pair<bool, unsigned>> expected = {
         {true, 1}, {false, 1}, {true, 1}, {false, 1}, {true, 2}, {false, 2}, {true, 3}, {false, 3}};
@@ -221,7 +212,8 @@ TEST_F(InputTest, ClicksHappenWhereTheCursorWasPut)
         EXPECT_EQ(QPoint(got[i].x, got[i].y), QPoint(100, 120)) << i;
     }
 
-    input.setCursorPos({0, 0});
+    MouseClickAction(input, -1, QPoint(0, 0));  // no button chosen: only the move
+    EXPECT_TRUE(window.take(1, std::chrono::milliseconds(200)).empty());
     EXPECT_EQ(input.cursorPos(), QPoint(0, 0));
     // Another client sees it there too.
     Window root = 0, child = 0;
