@@ -38,8 +38,9 @@ TEST(ProcProcesses, UsesTheExecutableLinkThenTheCommandLineAndSkipsTheRest)
     const auto makeProcess = [&](const char* pid, const char* exe, const QByteArray& cmdline) {
         const QString dir = proc.filePath(QLatin1String(pid));
         QDir().mkpath(dir);
-        if (exe)
+        if (exe) {
             ASSERT_EQ(symlink(exe, (dir + QStringLiteral("/exe")).toLocal8Bit().constData()), 0);
+        }
         if (!cmdline.isNull()) {
             QFile f(dir + QStringLiteral("/cmdline"));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
