@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -189,6 +190,45 @@ TEST_F(ScreenCaptureTest, JpegOfTheScreenDecodesToTheSameBlocks)
     }
     // Nothing but the two pictures is left in the folder.
     EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden).size(), 0);
+}
+
+// A 16-bit display (as some VNC servers run) goes through the converting path.
+TEST(ScreenCaptureDepth16, ConvertsToBgrx)
+{
+    zt::test::XServer server(zt::test::XServerOptions{.screen = "160x120x16"});
+    Display* d = XOpenDisplay(server.display().c_str());
+    ASSERT_NE(d, nullptr);
+    const Visual* visual = DefaultVisual(d, DefaultScreen(d));
+    auto pixelFor = [visual](unsigned long rgb) {
+        auto scale = [](unsigned long value, unsigned long mask) {
+            const int shift = std::countr_zero(mask);
+            return ((value * (mask >> shift)) / 255) << shift;
+        };
+        return scale((rgb >> 16) & 0xFF, visual->red_mask) | scale((rgb >> 8) & 0xFF, visual->green_mask)
+            | scale(rgb & 0xFF, visual->blue_mask);
+    };
+    GC gc = XCreateGC(d, DefaultRootWindow(d), 0, nullptr);
+    const unsigned long colours[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+    for (int i = 0; i < 4; ++i) {
+        XSetForeground(d, gc, pixelFor(colours[i]));
+        XFillRectangle(d, DefaultRootWindow(d), gc, i * 40, 0, 40, 120);
+    }
+    XFreeGC(d, gc);
+    XSync(d, False);
+    XCloseDisplay(d);
+
+    X11Screen screen({.displayName = server.display().c_str()});
+    const auto image = screen.capturePrimary();
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, 160);
+    EXPECT_EQ(image->bytesPerPixel, 4);
+    for (int i = 0; i < 4; ++i) {
+        const Rgb got = pixelOf(*image, i * 40 + 20, 60);
+        const Rgb want = rgbOf(colours[i]);
+        EXPECT_EQ(got.r, want.r) << i;
+        EXPECT_EQ(got.g, want.g) << i;
+        EXPECT_EQ(got.b, want.b) << i;
+    }
 }
 
 TEST(ScreenWithoutServer, ReportsNothingToCapture)
