@@ -2,12 +2,12 @@
 // handling, hints, drop-down lists and the radio buttons of the panels.
 #include "i18n/catalogue.h"
 #include "task/task_editor.h"
+#include "task/task_file_password.h"
 
 namespace zt::task {
 
 namespace {
 
-constexpr int kPasswordMaxLength = 10;
 
 bool isAsciiDigit(QChar c)
 {
@@ -31,6 +31,9 @@ bool TaskEditor::acceptsTypedCharacter(Text which, QChar c)
 {
     if (which == Text::edit_cyklicznie)
         return isAsciiDigit(c);
+    // The stored form shifts each character code; only these survive it on one line.
+    if (which == Text::MaskEdit1)
+        return isPasswordCharacter(c);
     return true;
 }
 

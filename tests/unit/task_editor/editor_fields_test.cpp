@@ -109,6 +109,9 @@ TEST_F(EditorTest, PasswordProtectionIsOnExactlyWhileThereIsAPassword)
 
     editor->setTypedText(Text::MaskEdit1, QStringLiteral("0123456789AB"));
     EXPECT_EQ(rec().password.text, QStringLiteral("0123456789"));
+    // Only characters the task file can carry are typed in, so the password reads back the same.
+    editor->setTypedText(Text::MaskEdit1, QStringLiteral("p\u00e4ss w\u20acrd!"));
+    EXPECT_EQ(rec().password.text, QStringLiteral("pss wrd!"));
 }
 
 TEST_F(EditorTest, CyclicCountTakesDigitsOnly)
