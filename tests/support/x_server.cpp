@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -38,9 +39,15 @@ pid_t spawnQuiet(const std::vector<std::string>& args, const std::vector<std::st
         envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
 
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid != 0)
         return pid;
+    // A test that crashes or is killed by the runner's timeout takes its
+    // server with it instead of leaving it running.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(127);
     const int devNull = open("/dev/null", O_RDWR);
     if (devNull < 0)
         _exit(127);
