@@ -2,12 +2,11 @@
 
 #include "app/language_chooser.h"
 #include "app/main_window.h"
+#include "app/program_model.h"
 #include "app/startup.h"
 #include "app/window_placement.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -15,12 +14,6 @@
 namespace zt::app {
 
 namespace {
-
-QString localAppDataFolder()
-{
-    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
-    return xdg.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : xdg;
-}
 
 QPoint centredOnScreen(const QWidget& w)
 {
@@ -40,9 +33,10 @@ int runApplication(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Zentor Timer"));
 
     const QString programFolder = QCoreApplication::applicationDirPath();
-    StartupState state = runStartup(programFolder, localAppDataFolder(), [](const DataFolders& folders) {
-        LanguageChooser chooser(i18n::languageChooserButtons(QLocale::system().language() == QLocale::Spanish,
-                                                              folders.langFolder));
+    platform::linux_impl::LinuxSystemInfo system;
+    const bool spanishUser = system.userLanguageIsSpanish();
+    StartupState state = runStartup(programFolder, system.localAppDataFolder(), [spanishUser](const DataFolders& folders) {
+        LanguageChooser chooser(i18n::languageChooserButtons(spanishUser, folders.langFolder));
         chooser.adjustSize();
         chooser.move(centredOnScreen(chooser));
         chooser.exec();
@@ -54,6 +48,7 @@ int runApplication(int argc, char** argv)
         return 1;
     }
 
+    ProgramModel model(state);
     WindowPlacement placement(state.folders.configFolder);
     QTimer moveSettled;
     moveSettled.setSingleShot(true);
@@ -70,6 +65,7 @@ int runApplication(int argc, char** argv)
     form.adjustSize();
     form.move(placement.restore(PlacedWindow::Main, centredOnScreen(form)));
     form.show();
+    model.monitors().startProcessorSampler();
     return app.exec();
 }
 

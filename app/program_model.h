@@ -1,0 +1,63 @@
+#pragma once
+// Everything the main window owns for the whole run, without the widgets: the
+// platform services, the monitors, the task editor with its scheme list and
+// histories, and the autoload choice. Creating it runs the start-up steps that
+// follow the configuration and the catalogue.
+#include "app/startup.h"
+#include "engine/monitors/system_monitors.h"
+#include "platform/linux/idle_x11.h"
+#include "platform/linux/network_proc.h"
+#include "platform/linux/power_linux.h"
+#include "platform/linux/process_list_proc.h"
+#include "platform/linux/processor_load_proc.h"
+#include "platform/linux/shell_linux.h"
+#include "platform/linux/system_linux.h"
+#include "platform/linux/x11_connection.h"
+#include "platform/linux/x11_windows.h"
+#include "task/autoload.h"
+#include "task/history.h"
+#include "task/scheme_library.h"
+#include "task/task_editor.h"
+
+#include <memory>
+
+namespace zt::app {
+
+// The machine, as the models reach it on Linux.
+struct LinuxPlatform {
+    platform::linux_impl::LinuxSystemInfo system;
+    platform::linux_impl::X11Connection x11;
+    platform::linux_impl::X11Windows windows{x11};
+    platform::linux_impl::X11IdleTime idle{x11};
+    platform::linux_impl::ProcStatProcessorLoad processorLoad;
+    platform::linux_impl::ProcNetDevNetwork network;
+    platform::linux_impl::ProcProcesses processes;
+    platform::linux_impl::LinuxPower power;
+    platform::linux_impl::LinuxShell shell{&windows};
+};
+
+class ProgramModel {
+public:
+    // Runs start-up from the scheme list to the twelve-hour clock flag.
+    explicit ProgramModel(StartupState& startup);
+
+    LinuxPlatform& platform() { return platform_; }
+    engine::SystemMonitors& monitors() { return monitors_; }
+    task::TaskEditor& editor() { return *editor_; }
+    task::SchemeLibrary& schemes() { return *schemes_; }
+    task::Histories& histories() { return *histories_; }
+    const task::AutoloadChoice& autoload() const { return autoload_.menu; }
+    // A task file that stopped part-way at start-up, for the window to report.
+    const task::TaskFileResult& autoloadReport() const { return autoload_.report; }
+
+private:
+    StartupState& startup_;
+    LinuxPlatform platform_;
+    engine::SystemMonitors monitors_;
+    std::unique_ptr<task::TaskEditor> editor_;
+    std::unique_ptr<task::Histories> histories_;
+    std::unique_ptr<task::SchemeLibrary> schemes_;
+    task::AutoloadOutcome autoload_;
+};
+
+}  // namespace zt::app
