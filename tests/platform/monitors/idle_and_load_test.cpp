@@ -5,6 +5,7 @@
 #include "platform/linux/processor_load_proc.h"
 #include "tests/support/x_server.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 // After gtest: Xlib's macros clash with its names.
 #include <X11/Xlib.h>
@@ -59,8 +60,31 @@ TEST(X11IdleTime, UnavailableWithoutAServer)
     EXPECT_EQ(idle.idleSeconds(), std::nullopt);
 }
 
-// Other tests may run beside this one, so the load is compared, not pinned.
-TEST(ProcessorLoadSampler, ReportsMoreWhileEveryProcessorIsBusyThanAfter)
+// The machine's load over a stretch of time, straight from the kernel's counters.
+class LoadMeter {
+public:
+    LoadMeter() : start_(read()) {}
+    double percentSinceStart() const
+    {
+        const auto end = read();
+        const double total = double(end.total - start_.total);
+        return total > 0 ? 100.0 * (1.0 - double(end.idle - start_.idle) / total) : 0.0;
+    }
+
+private:
+    static zt::platform::linux_impl::ProcStatJiffies read()
+    {
+        QFile file(QStringLiteral("/proc/stat"));
+        file.open(QIODevice::ReadOnly);
+        return zt::platform::linux_impl::parseProcStat(file.readAll()).value_or(
+            zt::platform::linux_impl::ProcStatJiffies{});
+    }
+    zt::platform::linux_impl::ProcStatJiffies start_;
+};
+
+// Other tests and builds may run beside this one, so the quiet phase is
+// compared with what the kernel reports for the same time, not with zero.
+TEST(ProcessorLoadSampler, ReportsAHighLoadWhileEveryProcessorIsBusyAndFollowsTheMachineAfter)
 {
     zt::platform::linux_impl::ProcStatProcessorLoad source;
     zt::engine::ProcessorLoadSampler sampler(source, 250ms);
@@ -81,10 +105,18 @@ TEST(ProcessorLoadSampler, ReportsMoreWhileEveryProcessorIsBusyThanAfter)
     stop = true;
     workers.clear();
 
-    std::this_thread::sleep_for(1500ms);
-    const int after = sampler.percent();
+    std::this_thread::sleep_for(500ms);  // the last busy sample goes by
+    const LoadMeter meter;
+    double sum = 0;
+    int count = 0;
+    for (int i = 0; i < 8; ++i, ++count) {
+        std::this_thread::sleep_for(250ms);
+        sum += sampler.percent();
+    }
+    const double machine = meter.percentSinceStart();
+
     EXPECT_GE(busy, 80);
-    EXPECT_LT(after, busy);
+    EXPECT_NEAR(sum / count, machine, 20.0) << "busy was " << busy;
     EXPECT_FALSE(sampler.ended());
 }
 
