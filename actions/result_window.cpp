@@ -4,6 +4,24 @@
 
 namespace zt::actions {
 
+std::optional<ResultWindowKind> resultWindowFor(task::Action action)
+{
+    switch (action) {
+    case task::Action::ShowText:
+    case task::Action::TextAndSound:
+        return ResultWindowKind::Message;
+    case task::Action::PlaySound:
+        return ResultWindowKind::Sound;
+    case task::Action::RunProgram:
+        return ResultWindowKind::ProgramStarted;
+    case task::Action::CloseProgram:
+        return ResultWindowKind::ProgramClosed;
+    default:
+        return std::nullopt;
+    }
+}
+
+
 namespace {
 
 QString text(const i18n::Catalogue& catalogue, const char* id)

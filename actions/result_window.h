@@ -5,6 +5,7 @@
 #include "task/task_record.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace zt::actions {
@@ -34,6 +35,10 @@ ProgramResultTexts programClosedTexts(const i18n::Catalogue& catalogue, const QS
                                       const QString& time, bool closed);
 
 enum class ResultWindowKind { Message, Sound, ProgramStarted, ProgramClosed };
+
+// The window that reports a windowed action; none for the others.
+std::optional<ResultWindowKind> resultWindowFor(task::Action action);
+
 
 // The repeat options of the conditions, each passed as it is in force
 // (CpuUsage's only while checked and shown).

@@ -23,23 +23,6 @@ bool isPowerAction(Action a)
            || a == Action::Hibernate || a == Action::LockComputer;
 }
 
-std::optional<actions::ResultWindowKind> resultWindowOf(Action a)
-{
-    switch (a) {
-    case Action::ShowText:
-    case Action::TextAndSound:
-        return actions::ResultWindowKind::Message;
-    case Action::PlaySound:
-        return actions::ResultWindowKind::Sound;
-    case Action::RunProgram:
-        return actions::ResultWindowKind::ProgramStarted;
-    case Action::CloseProgram:
-        return actions::ResultWindowKind::ProgramClosed;
-    default:
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 QString Scheduler::cut(const QString& t) const
@@ -83,7 +66,7 @@ bool Scheduler::activateCountdown()
     deps_.view.previewStopped();
 
     const Action action = task().action;
-    if (auto kind = resultWindowOf(action))
+    if (auto kind = actions::resultWindowFor(action))
         screen_.results.window(*kind).visible = false;
     screen_.countdown.visible = false;
     deps_.view.placeCountdown();

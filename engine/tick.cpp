@@ -281,23 +281,6 @@ void Scheduler::rearm(bool atLeastTwo)
 
 namespace {
 
-std::optional<actions::ResultWindowKind> windowOf(Action a)
-{
-    switch (a) {
-    case Action::ShowText:
-    case Action::TextAndSound:
-        return actions::ResultWindowKind::Message;
-    case Action::PlaySound:
-        return actions::ResultWindowKind::Sound;
-    case Action::RunProgram:
-        return actions::ResultWindowKind::ProgramStarted;
-    case Action::CloseProgram:
-        return actions::ResultWindowKind::ProgramClosed;
-    default:
-        return std::nullopt;
-    }
-}
-
 bool needsAtLeastTwo(Condition c)
 {
     return c == Condition::AtTime || c == Condition::AfterProgramEnds || c == Condition::NetUsage;
@@ -307,7 +290,7 @@ bool needsAtLeastTwo(Condition c)
 
 void Scheduler::applyOutcome(bool windowed)
 {
-    const auto window = windowed ? windowOf(task().action) : std::nullopt;
+    const auto window = windowed ? actions::resultWindowFor(task().action) : std::nullopt;
     if (conditionRepeats()) {
         rearm(needsAtLeastTwo(task().condition));
         if (task().condition == Condition::NetUsage)
@@ -325,7 +308,7 @@ void Scheduler::enterEndedState(bool windowed)
     screen_.shell.icon = IconColour::Grey;
     screen_.countdown.pauseButton.visible = false;
     if (windowed) {
-        if (auto window = windowOf(task().action))
+        if (auto window = actions::resultWindowFor(task().action))
             screen_.results.window(*window).abortVisible = false;
     }
 }
@@ -336,7 +319,7 @@ void Scheduler::conditionNotMet()
     if (task().condition == Condition::NetUsage)
         deps_.monitors.startNetWindow();
     if (task().condition == Condition::AfterProgramEnds) {
-        if (auto window = windowOf(task().action))
+        if (auto window = actions::resultWindowFor(task().action))
             screen_.results.window(*window).abortVisible = false;
     }
     screen_.shell.icon = IconColour::Green;
