@@ -1,5 +1,7 @@
 #include "tests/support/dbus_bus.h"
 
+#include "tests/support/child_process.h"
+
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusVariant>
@@ -23,56 +25,6 @@ namespace zt::test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Forks a child with stdin and stderr on /dev/null and stdout on `stdoutFd`
-// (or /dev/null), so the test runner never waits on a pipe a child holds.
-// Strings are prepared before fork: only async-signal-safe calls after it.
-pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, int stdoutFd)
-{
-    std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const auto& e : env)
-        envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-
-    const pid_t pid = fork();
-    if (pid != 0)
-        return pid;
-    const int devNull = open("/dev/null", O_RDWR);
-    if (devNull < 0)
-        _exit(127);
-    dup2(devNull, 0);
-    dup2(stdoutFd >= 0 ? stdoutFd : devNull, 1);
-    dup2(devNull, 2);
-    close_range(3, ~0U, 0);
-    setpgid(0, 0);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-}
-
-bool exited(pid_t pid)
-{
-    const pid_t r = waitpid(pid, nullptr, WNOHANG);
-    return r == pid || (r < 0 && errno == ECHILD);
-}
-
-void stopChild(pid_t pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    const auto deadline = Clock::now() + std::chrono::seconds(3);
-    while (Clock::now() < deadline) {
-        if (exited(pid))
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
 
 // The environment of a child: ours, with HOME, the runtime folder and both bus
 // addresses pointing into the private folder.
@@ -146,8 +98,8 @@ PrivateBus::PrivateBus(std::chrono::milliseconds timeout) : timeout_(timeout)
         int out[2];
         if (pipe2(out, O_CLOEXEC) != 0)
             throw std::runtime_error("PrivateBus: pipe failed");
-        daemonPid_ = spawn({"/usr/bin/dbus-daemon", "--config-file=" + config, "--nofork", "--print-address=1"},
-                           childEnvironment(tempDir_, "disabled:", "disabled:"), out[1]);
+        daemonPid_ = spawnChild({"/usr/bin/dbus-daemon", "--config-file=" + config, "--nofork", "--print-address=1"},
+                                childEnvironment(tempDir_, "disabled:", "disabled:"), {.stdoutFd = out[1]});
         close(out[1]);
         address_ = readLine(out[0], Clock::now() + timeout_);
         close(out[0]);
@@ -190,14 +142,12 @@ DbusMock::DbusMock(const PrivateBus& bus, BusRole role, const QString& busName, 
         args.push_back(a.toStdString());
     // The unused role gets an address nobody listens on.
     const std::string nowhere = "unix:path=" + bus.tempDir() + "/no-such-bus";
-    pid_ = spawn(args,
-                 childEnvironment(bus.tempDir(), role == BusRole::System ? bus.address() : nowhere,
-                                  role == BusRole::Session ? bus.address() : nowhere),
-                 -1);
+    pid_ = spawnChild(args, childEnvironment(bus.tempDir(), role == BusRole::System ? bus.address() : nowhere,
+                                             role == BusRole::Session ? bus.address() : nowhere));
     const auto deadline = Clock::now() + bus.timeout();
     QDBusConnection connection = bus.connection();
     while (!connection.interface()->isServiceRegistered(busName_)) {
-        if (exited(pid_)) {
+        if (childExited(pid_)) {
             pid_ = -1;
             throw std::runtime_error("DbusMock: dbusmock exited before owning " + busName_.toStdString());
         }

@@ -1,5 +1,7 @@
 #include "tests/support/x_server.h"
 
+#include "tests/support/child_process.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -11,7 +13,6 @@
 #include <filesystem>
 #include <poll.h>
 #include <stdexcept>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -23,72 +24,6 @@ namespace zt::test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Starts a child with stdin/stdout/stderr on /dev/null, so the test runner
-// never waits on a pipe a background child holds. `keepFd` (if >= 0) is the one
-// descriptor the child inherits besides those; every string is prepared before
-// fork because only async-signal-safe calls are allowed after it.
-pid_t spawnQuiet(const std::vector<std::string>& args, const std::vector<std::string>& env, int keepFd)
-{
-    std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const auto& e : env)
-        envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-
-    const pid_t parent = getpid();
-    const pid_t pid = fork();
-    if (pid != 0)
-        return pid;
-    // A test that crashes or is killed by the runner's timeout takes its
-    // server with it instead of leaving it running.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != parent)
-        _exit(127);
-    const int devNull = open("/dev/null", O_RDWR);
-    if (devNull < 0)
-        _exit(127);
-    dup2(devNull, 0);
-    dup2(devNull, 1);
-    dup2(devNull, 2);
-    int firstToClose = 3;
-    if (keepFd >= 0) {
-        if (keepFd != 3)
-            dup2(keepFd, 3);  // dup2 clears close-on-exec on the copy
-        else
-            fcntl(3, F_SETFD, 0);
-        firstToClose = 4;
-    }
-    close_range(static_cast<unsigned>(firstToClose), ~0U, 0);
-    setpgid(0, 0);  // a terminal's signals meant for the test stay with the test
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-}
-
-void stopChild(pid_t pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    const auto deadline = Clock::now() + std::chrono::seconds(3);
-    while (Clock::now() < deadline) {
-        const pid_t r = waitpid(pid, nullptr, WNOHANG);
-        if (r == pid || (r < 0 && errno == ECHILD))
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
-bool exited(pid_t pid)
-{
-    const pid_t r = waitpid(pid, nullptr, WNOHANG);
-    return r == pid || (r < 0 && errno == ECHILD);
-}
 
 std::vector<std::string> childEnvironment(const std::string& display, const std::string& home)
 {
@@ -143,9 +78,9 @@ void XServer::startServer(const XServerOptions& options)
         throw std::runtime_error("XServer: pipe failed");
     // Xvfb picks a free display itself and writes its number to fd 3 once it
     // accepts connections: no probing race with other servers.
-    xvfbPid_ = spawnQuiet({"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", options.screen,
+    xvfbPid_ = spawnChild({"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", options.screen,
                            "-nolisten", "tcp", "-noreset"},
-                          childEnvironment({}, tempDir_), fds[1]);
+                          childEnvironment({}, tempDir_), {.keepFd = fds[1]});
     close(fds[1]);
     if (xvfbPid_ < 0) {
         close(fds[0]);
@@ -192,7 +127,7 @@ void XServer::startWindowManager()
     if (wmPid_ > 0)
         return;
     std::filesystem::create_directories(tempDir_ + "/.config");
-    wmPid_ = spawnQuiet({"/usr/bin/openbox", "--sm-disable"}, childEnvironment(display_, tempDir_), -1);
+    wmPid_ = spawnChild({"/usr/bin/openbox", "--sm-disable"}, childEnvironment(display_, tempDir_));
     if (wmPid_ < 0)
         throw std::runtime_error("XServer: fork of openbox failed");
     waitForWindowManager();
@@ -228,7 +163,7 @@ void XServer::waitForWindowManager()
     const auto deadline = Clock::now() + timeout_;
     bool ready = false;
     Window lastProbe = None;
-    while (!ready && Clock::now() < deadline && !exited(wmPid_)) {
+    while (!ready && Clock::now() < deadline && !childExited(wmPid_)) {
         const Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
         lastProbe = probe;
         XMapWindow(d, probe);
