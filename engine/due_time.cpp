@@ -40,7 +40,7 @@ int secondsOfDay(const QTime& t)
 int secondsUntilClockTime(const QDateTime& now, const QTime& target)
 {
     const QTime at(target.hour(), target.minute(), target.second(), 100);
-    // Copies keep the time spec of `now` (local time in the program).
+    // Copies keep the time zone setting of `now` (local time in the program).
     QDateTime today = now;
     today.setTime(at);
     QDateTime tomorrow = today;

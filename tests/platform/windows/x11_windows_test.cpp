@@ -39,7 +39,7 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 
 Atom atom(Display* d, const char* name) { return XInternAtom(d, name, False); }
 
-struct WindowSpec {
+struct WindowTraits {
     const char* netName = nullptr;      // _NET_WM_NAME, UTF-8
     const char* legacyName = nullptr;   // WM_NAME, Latin-1
     const char* type = nullptr;         // _NET_WM_WINDOW_TYPE_...
@@ -50,38 +50,38 @@ struct WindowSpec {
     long pid = 0;                       // _NET_WM_PID and WM_CLIENT_MACHINE
 };
 
-Window createWindow(Display* d, const WindowSpec& spec)
+Window createWindow(Display* d, const WindowTraits& traits)
 {
     XSetWindowAttributes attributes{};
-    attributes.override_redirect = spec.overrideRedirect;
+    attributes.override_redirect = traits.overrideRedirect;
     const Window w = XCreateWindow(d, DefaultRootWindow(d), 10, 10, 200, 100, 0, CopyFromParent, InputOutput,
                                    CopyFromParent, CWOverrideRedirect, &attributes);
-    if (spec.netName)
+    if (traits.netName)
         XChangeProperty(d, w, atom(d, "_NET_WM_NAME"), atom(d, "UTF8_STRING"), 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(spec.netName), int(strlen(spec.netName)));
-    if (spec.legacyName)
+                        reinterpret_cast<const unsigned char*>(traits.netName), int(strlen(traits.netName)));
+    if (traits.legacyName)
         XChangeProperty(d, w, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(spec.legacyName), int(strlen(spec.legacyName)));
-    if (spec.type) {
-        const Atom type = atom(d, spec.type);
+                        reinterpret_cast<const unsigned char*>(traits.legacyName), int(strlen(traits.legacyName)));
+    if (traits.type) {
+        const Atom type = atom(d, traits.type);
         XChangeProperty(d, w, atom(d, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(&type), 1);
     }
-    if (spec.transientFor != None)
-        XSetTransientForHint(d, w, spec.transientFor);
-    if (spec.deleteProtocol) {
+    if (traits.transientFor != None)
+        XSetTransientForHint(d, w, traits.transientFor);
+    if (traits.deleteProtocol) {
         Atom del = atom(d, "WM_DELETE_WINDOW");
         XSetWMProtocols(d, w, &del, 1);
     }
-    if (spec.pid) {
+    if (traits.pid) {
         XChangeProperty(d, w, atom(d, "_NET_WM_PID"), XA_CARDINAL, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(&spec.pid), 1);
+                        reinterpret_cast<const unsigned char*>(&traits.pid), 1);
         char host[256] = {};
         gethostname(host, sizeof host - 1);
         XChangeProperty(d, w, XA_WM_CLIENT_MACHINE, XA_STRING, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(host), int(strlen(host)));
     }
-    if (spec.map)
+    if (traits.map)
         XMapWindow(d, w);
     XSync(d, False);
     return w;
@@ -91,7 +91,7 @@ Window createWindow(Display* d, const WindowSpec& spec)
 // connection is dropped (Xlib then exits it); an alarm bounds it anyway.
 class WindowProcess {
 public:
-    WindowProcess(const std::string& display, WindowSpec spec, std::chrono::milliseconds delay = 0ms)
+    WindowProcess(const std::string& display, WindowTraits traits, std::chrono::milliseconds delay = 0ms)
     {
         pid_ = fork();
         if (pid_ != 0)
@@ -104,9 +104,9 @@ public:
         Display* d = XOpenDisplay(display.c_str());
         if (!d)
             _exit(3);
-        if (spec.pid)
-            spec.pid = getpid();
-        createWindow(d, spec);
+        if (traits.pid)
+            traits.pid = getpid();
+        createWindow(d, traits);
         for (;;) {
             XEvent e;
             XNextEvent(d, &e);
