@@ -162,7 +162,10 @@ void TaskEditor::refillAdapterList()
     ChangeScope scope(*this);
     Field& f = record_.netAdapter;
     f.hint.clear();
+    // A fixed list shows no text without a selection, so no earlier adapter
+    // can be saved with a task that no longer selects it.
     f.selected = -1;
+    f.text.clear();
     f.items.clear();
     const QStringList adapters = services_.adapterNames ? services_.adapterNames() : QStringList();
     if (!adapters.isEmpty()) {

@@ -319,6 +319,12 @@ TEST_F(TaskFileTest, ListEntriesAreMatchedAsTheirControlsDo)
     ASSERT_TRUE(ApplyTaskFile(*e, path(QStringLiteral("wlan.sch")), false).ok());
     EXPECT_EQ(e->task().netAdapter.selected, 2);
     EXPECT_EQ(e->task().netAdapter.hint, QStringLiteral("wlan0"));
+
+    // Nothing of the adapter chosen before stays behind to be saved again.
+    ASSERT_TRUE(ApplyTaskFile(*e, path(QStringLiteral("gone.sch")), false).ok());
+    EXPECT_EQ(e->task().netAdapter.selected, -1);
+    EXPECT_TRUE(e->task().netAdapter.text.isEmpty());
+    EXPECT_TRUE(BuildTaskLines(e->task()).contains(QStringLiteral("000011")));
 }
 
 TEST_F(TaskFileTest, ReadsAFileMadeOnWindows)
