@@ -22,12 +22,14 @@ const QString kExtension = QStringLiteral(".sch");
 const QString kParagraph = QStringLiteral("\r\r\n");
 
 // Every entry of the folder named *.sch: letter case counts, as it does when
-// the scheme is opened again by its name.
+// the scheme is opened again by its name. A name may start with a dot, so
+// hidden entries are schemes too.
 QFileInfoList schemeEntries(const QString& schemaFolder)
 {
     QDir dir(schemaFolder);
     return dir.entryInfoList({QStringLiteral("*.sch")},
-                             QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
+                             QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot
+                                 | QDir::CaseSensitive,
                              QDir::NoSort);
 }
 

@@ -48,6 +48,13 @@ TEST_F(SchemeTest, ListsEverySchEntrySortedWithoutRegardToCase)
     EXPECT_EQ(library->selected(), -1);
     EXPECT_TRUE(listSchemeNames(path(QStringLiteral("missing"))).isEmpty());
 
+    // A name starting with a dot is a scheme like any other: saving one
+    // lists and selects it.
+    ASSERT_TRUE(library->SaveSchemeFile(QStringLiteral(".late")));
+    EXPECT_EQ(library->items().size(), 5);
+    EXPECT_EQ(library->selectedName(), QStringLiteral(".late"));
+    library->ListSchemes();
+
     // Choosing the folder changes nothing but the fields cleared first.
     editor->checkAction(Action::PlaySound);
     editor->setText(Text::ComboBox2, QStringLiteral("/a.wav"));
