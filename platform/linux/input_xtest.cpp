@@ -3,6 +3,7 @@
 #include "platform/linux/vk_keysyms.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <map>
 #include <vector>
@@ -28,15 +29,20 @@ struct XTestInput::State {
         XCloseDisplay(display);
     }
 
-    KeySym firstKeysymOf(KeyCode keycode)
+    // Whether `keycode` types `keysym` whatever the modifiers and locks: it is
+    // the key's first keysym and, on the keypad, Num Lock cannot turn the key
+    // into another one (the keypad Del key becomes the decimal point).
+    bool typesAlone(KeyCode keycode, KeySym keysym)
     {
         int perKeycode = 0;
         KeySym* syms = XGetKeyboardMapping(display, keycode, 1, &perKeycode);
         if (!syms)
-            return NoSymbol;
-        const KeySym first = perKeycode > 0 ? syms[0] : NoSymbol;
+            return false;
+        bool alone = perKeycode > 0 && syms[0] == keysym;
+        if (alone && IsKeypadKey(keysym) && perKeycode > 1)
+            alone = syms[1] == NoSymbol || syms[1] == keysym;
         XFree(syms);
-        return first;
+        return alone;
     }
 
     void findSpares()
@@ -67,14 +73,14 @@ struct XTestInput::State {
     }
 
     // The keycode that types `keysym` with no modifier held, borrowing a spare
-    // one when the keymap has the keysym only on a shifted level or not at all;
-    // 0 when there is none.
+    // one when the keymap has the keysym only on a shifted level, on a keypad
+    // key that Num Lock changes, or not at all; 0 when there is none.
     KeyCode pressCode(KeySym keysym)
     {
         if (auto it = borrowed.find(keysym); it != borrowed.end())
             return it->second;
         const KeyCode own = XKeysymToKeycode(display, keysym);
-        if (own != 0 && firstKeysymOf(own) == keysym)
+        if (own != 0 && typesAlone(own, keysym))
             return own;
         if (!sparesFound)
             findSpares();

@@ -12,6 +12,7 @@
 #include <vector>
 
 // Last: Xlib's macros (Bool, Status, None) clash with Qt and GoogleTest.
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -27,6 +28,7 @@ struct Received {
     bool key = false;
     bool press = false;
     KeySym keysym = NoSymbol;  // keys: the keysym on the key's first level when it arrived
+    KeySym typed = NoSymbol;   // keys: what an application reads, with the modifiers and locks in force
     unsigned code = 0;         // keys: keycode; buttons: button number
     int x = 0, y = 0;          // buttons: root position
     bool operator==(const Received&) const = default;
@@ -85,10 +87,14 @@ public:
                 XRefreshKeyboardMapping(&e.xmapping);
                 break;
             case KeyPress:
-            case KeyRelease:
+            case KeyRelease: {
+                KeySym typed = NoSymbol;
+                char buffer[8];
+                XLookupString(&e.xkey, buffer, sizeof buffer, &typed, nullptr);
                 got.push_back({.key = true, .press = e.type == KeyPress, .keysym = XLookupKeysym(&e.xkey, 0),
-                               .code = e.xkey.keycode});
+                               .typed = typed, .code = e.xkey.keycode});
                 break;
+            }
             case ButtonPress:
             case ButtonRelease:
                 got.push_back({.key = false, .press = e.type == ButtonPress, .code = e.xbutton.button,
@@ -121,8 +127,10 @@ private:
 // Keysyms only, for comparing sequences of key events.
 std::vector<Received> keysOnly(std::vector<Received> events)
 {
-    for (auto& e : events)
+    for (auto& e : events) {
         e.code = 0;
+        e.typed = NoSymbol;
+    }
     return events;
 }
 
@@ -190,6 +198,31 @@ TEST_F(InputTest, VirtualKeysBecomeTheirKeysymsAndBorrowedKeysAreGivenBack)
     input.key(0xFF, false, false);
     EXPECT_TRUE(window.take(1, std::chrono::milliseconds(200)).empty());
     EXPECT_EQ(window.keymap(), keymapBefore);
+}
+
+TEST_F(InputTest, NumLockDoesNotChangeWhatAKeypadKeyTypes)
+{
+    // Many desktops switch Num Lock on at login; the menu's "Num Del" must still delete.
+    Display* d = window.display();
+    const unsigned numLock = XkbKeysymToModifiers(d, XK_Num_Lock);
+    ASSERT_NE(numLock, 0u);
+    ASSERT_TRUE(XkbLockModifiers(d, XkbUseCoreKbd, numLock, numLock));
+    XSync(d, False);
+
+    const std::pair<std::uint8_t, KeySym> cases[] = {
+        {0x2E, XK_KP_Delete},   // VK_DELETE, not extended
+        {0x6E, XK_KP_Decimal},  // VK_DECIMAL
+        {0x63, XK_KP_3},        // VK_NUMPAD3
+    };
+    for (const auto& [vk, keysym] : cases) {
+        input.key(vk, true, false);
+        const auto pressed = window.take(1);
+        input.key(vk, false, false);
+        window.take(1);
+        ASSERT_EQ(pressed.size(), 1u) << "vk " << int(vk);
+        EXPECT_TRUE(pressed[0].press);
+        EXPECT_EQ(pressed[0].typed, keysym) << "vk " << int(vk) << " typed " << XKeysymToString(pressed[0].typed);
+    }
 }
 
 TEST_F(InputTest, ClicksHappenWhereTheCursorWasPut)
