@@ -8,7 +8,8 @@ namespace zt::platform::linux_impl {
 // program's life. Every call is flushed at once, so events reach the server in
 // the order of the calls. A key whose keysym has no key of its own in the
 // current keymap (F13..F24, keypad digits that sit behind Num Lock, the keypad
-// Del key that Num Lock turns into a decimal point) is put on a spare keycode while it is held and taken off again when it is released.
+// Del key that Num Lock turns into a decimal point) is put on a spare keycode
+// while it is held and taken off again when it is released.
 class XTestInput : public Input {
 public:
     explicit XTestInput(const char* displayName = nullptr);  // nullptr: $DISPLAY
