@@ -246,8 +246,10 @@ bool X11Windows::closePolitely(WindowId window)
         event.xclient.data.l[1] = CurrentTime;
         XSendEvent(d, w, False, NoEventMask, &event);
     } else {
-        XWindowAttributes attributes;
-        XGetWindowAttributes(d, w, &attributes);
+        // The window may have gone since its protocols were read.
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(d, w, &attributes))
+            return false;
         event.xclient.window = w;
         event.xclient.message_type = connection_.atom("_NET_CLOSE_WINDOW");
         event.xclient.data.l[0] = CurrentTime;
