@@ -153,7 +153,9 @@ public:
 };
 
 // The timers the scheduler depends on; the application's timers call back
-// Tick(), IdleTick() and StopwatchTick().
+// Tick(), IdleTick() and StopwatchTick(). Starting a timer begins a fresh
+// interval (the first call comes a full interval later, also when it was
+// running): the countdown's deadlines are set in step with its ticks.
 enum class EngineTimer {
     Tick,              // Timer1, 1000 ms
     Idle,              // IdleTimer, 1000 ms

@@ -7,6 +7,8 @@
 #include "i18n/catalogue.h"
 #include "storage/config_store.h"
 
+#include <algorithm>
+
 namespace zt::engine {
 
 using task::Action;
@@ -195,8 +197,14 @@ void Scheduler::KeyPressed(CountdownKey key)
     case CountdownKey::F:
         // Fire now, two ticks later; not with a password, and a stopwatch has
         // nothing to fire.
-        if (task().password.text.isEmpty() && run_.armed && task().action != Action::Stopwatch)
-            setCountdown(2);
+        if (task().password.text.isEmpty() && run_.armed && task().action != Action::Stopwatch) {
+            // The deadline keeps the phase of the running timer, as if the
+            // count had been set to 2 at the last tick: the action fires on
+            // the second tick from now wherever in the second the key came.
+            const std::int64_t sinceTick =
+                run_.lastTickTime.isValid() ? run_.lastTickTime.msecsTo(deps_.clock.now()) : 0;
+            setCountdown(2, -std::clamp<std::int64_t>(sinceTick, 0, 999));
+        }
         break;
     case CountdownKey::Q:
         CloseApplication();

@@ -48,6 +48,21 @@ TEST(RunControl, KeyFFiresTwoTicksLaterUnlessProtected)
         h.scheduler.KeyPressed(CountdownKey::F);
         EXPECT_EQ(h.secondsUntilFired(3), withPassword ? -1 : 2) << withPassword;
     }
+    // Wherever between two ticks the key comes, the next tick shows one
+    // second and the one after fires.
+    for (int afterTickMs : {100, 499, 501, 900}) {
+        Harness h;
+        h.task().delay.time = QTime(1, 0, 0, 1);
+        h.scheduler.Activate();
+        h.second(3);
+        h.clock.advanceMs(afterTickMs);
+        h.scheduler.KeyPressed(CountdownKey::F);
+        h.clock.advanceMs(1000 - afterTickMs);
+        h.scheduler.IdleTick();
+        h.scheduler.Tick();
+        EXPECT_EQ(h.countdown().label8.text, QStringLiteral("00:00:01")) << afterTickMs;
+        EXPECT_EQ(h.secondsUntilFired(3), 1) << afterTickMs;
+    }
 }
 
 TEST(RunControl, EscapeAbortsOnlyWhenConfigured)
