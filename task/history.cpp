@@ -132,6 +132,11 @@ void Histories::clear(HistoryField f)
     Field& field = fieldOf(f);
     field.items.clear();
     field.selected = -1;
+    if (field.text.isEmpty()) {
+        // An empty field runs no change handling, which is what tells the window.
+        Q_EMIT editor_.changed();
+        return;
+    }
     editor_.setText(controlOf(f), QString());
 }
 

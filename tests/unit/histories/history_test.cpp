@@ -75,6 +75,16 @@ TEST_F(HistoryTest, RemoveTakesTheChosenEntryAndClearEmptiesEverything)
     EXPECT_TRUE(editor->task().program.text.isEmpty());
     EXPECT_TRUE(readFile(QStringLiteral("000012.cfg")).isEmpty());
     EXPECT_EQ(histories.menuState(HistoryField::Programs), (RemoveMenuState{false, false}));
+
+    // Clearing a list while its field shows no text still tells the window.
+    editor->setText(Text::ComboBox3, QStringLiteral("/bin/c"));
+    histories.add(HistoryField::Programs);
+    editor->selectItem(Text::ComboBox3, -1);
+    int changes = 0;
+    QObject::connect(editor.get(), &TaskEditor::changed, [&changes] { ++changes; });
+    histories.clear(HistoryField::Programs);
+    EXPECT_TRUE(editor->task().program.items.isEmpty());
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(HistoryTest, ScreenshotListFollowsTheOneFileModeHoweverItChanges)
