@@ -384,10 +384,19 @@ void Scheduler::fire()
         }
         applyOutcome(false);
         render();  // shown before the machine sleeps or locks
-        if (action == Action::LockComputer)
+        if (action == Action::LockComputer) {
             actions::LockComputerAction(p.power);
-        else
+        } else {
             actions::SuspendAction(p.power, action);
+            // The call returns after the wake-up. A round armed before the
+            // sleep counts from now, as ticks would have; otherwise the
+            // deadline, passed while asleep, would send the machine straight
+            // back to sleep. A clock time stays where it is.
+            if (timerRunning(EngineTimer::Tick) && countsByDeadline() && task().condition != Condition::AtTime) {
+                setCountdown(run_.remainingSeconds);
+                setTimer(EngineTimer::Tick, true);
+            }
+        }
         endProgramCheck();
         return;
     case Action::ScreensaverOff:

@@ -10,6 +10,7 @@
 
 
 #include <deque>
+#include <functional>
 #include <map>
 
 namespace zt::engine::testing {
@@ -80,6 +81,19 @@ public:
     bool quitCalled() const { return calls.contains(QStringLiteral("quit")); }
 };
 
+// Suspends as the machine does: the call returns once it woke up again.
+class SleepingPower : public fake::FakePower {
+public:
+    std::function<void()> whileAsleep;
+    bool suspend(bool hibernate, bool force, bool disableWake) override
+    {
+        const bool ok = FakePower::suspend(hibernate, force, disableWake);
+        if (whileAsleep)
+            whileAsleep();
+        return ok;
+    }
+};
+
 class RecordingTimers : public TimerControl {
 public:
     std::map<EngineTimer, bool> running;
@@ -93,7 +107,7 @@ struct Harness {
     task::TaskEditor editor{catalogue, task::EditorServices{}};
     fake::FakeClock clock;
     FakeMonitors monitors;
-    fake::FakePower power;
+    SleepingPower power;
     fake::FakeInput input;
     fake::FakeShell shell;
     fake::FakeWindows windows;

@@ -202,6 +202,28 @@ TEST(Tick, PowerActionsEndTheRunAndAskForTheSession)
     }
 }
 
+TEST(Tick, RepeatingStandbyCountsItsNextRoundFromTheWakeUp)
+{
+    for (Action action : {Action::Standby, Action::Hibernate}) {
+        Harness h;
+        h.task().action = action;
+        h.task().condition = Condition::Cyclic;
+        h.task().cyclicPeriod.time = QTime(0, 1, 0, 1);
+        h.power.whileAsleep = [&h] {
+            h.clock.mono += 3600 * 1000;
+            h.clock.wall = h.clock.wall.addSecs(3600);
+        };
+        h.scheduler.Activate();
+        h.second(59);
+        ASSERT_EQ(h.power.calls.size(), 1) << int(action);
+        h.second(5);
+        EXPECT_EQ(h.power.calls.size(), 1) << int(action);  // not straight back to sleep
+        EXPECT_EQ(h.countdown().label8.text, QStringLiteral("00:00:55")) << int(action);
+        h.second(55);
+        EXPECT_EQ(h.power.calls.size(), 2) << int(action);
+    }
+}
+
 TEST(Tick, EndAfterRunQuitsOnceAOneShotActionIsDone)
 {
     Harness h;
