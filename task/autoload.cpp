@@ -61,6 +61,11 @@ AutoloadOutcome AutoloadTask(TaskEditor& editor, const QString& configFolder)
     // The check marks show the stored choice even when a file stops part-way:
     // otherwise the next toggle would overwrite the user's setting.
     outcome.menu.lastUsed = stored.lastUsed;
+    // Only a NetUsage task refills the adapter list when it is loaded; fill it
+    // first so that any other saved task, or none, still leaves every adapter
+    // to choose from.
+    editor.refillAdapterList();
+    editor.selectItem(Text::ComboBox10, 0);
     if (stored.saved) {
         const QString path = savedDefaultTaskPath(configFolder);
         if (QFileInfo::exists(path)) {
@@ -69,9 +74,6 @@ AutoloadOutcome AutoloadTask(TaskEditor& editor, const QString& configFolder)
             if (outcome.report.outcome == TaskFileResult::Outcome::Stopped)
                 return outcome;
         }
-    } else {
-        editor.refillAdapterList();
-        editor.selectItem(Text::ComboBox10, 0);
     }
     if (stored.lastUsed) {
         const QString path = lastUsedTaskPath(configFolder);

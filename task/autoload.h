@@ -32,9 +32,9 @@ struct AutoloadOutcome {
     TaskFileResult report;
 };
 
-// Start-up: applies the saved default task, then the last used one, as
-// chosen; the last used task wins when both are on. Without the saved
-// default the adapter list is filled and its first entry chosen.
+// Start-up: fills the adapter list and chooses its first entry, then applies
+// the saved default task, then the last used one, as chosen; the last used
+// task wins when both are on.
 AutoloadOutcome AutoloadTask(TaskEditor& editor, const QString& configFolder);
 
 // The menu items: toggle one check mark (turning it on turns the other off)

@@ -60,12 +60,40 @@ TEST_F(AutoloadTest, AppliesTheChosenFilesLastUsedWinning)
     }
 }
 
-TEST_F(AutoloadTest, WithoutTheSavedTaskTheFirstAdapterIsChosen)
+TEST_F(AutoloadTest, AdapterListIsFilledWhateverTaskIsLoaded)
 {
-    auto e = makeEditor();
-    e->selectItem(Text::ComboBox10, -1);
-    AutoloadTask(*e, folder());
-    EXPECT_EQ(e->task().netAdapter.selected, 0);
+    // The list is filled nowhere else before a NetUsage task is loaded, so a
+    // start without one must still leave every adapter to choose from.
+    auto netTask = makeEditor();
+    netTask->checkCondition(Condition::NetUsage);
+    netTask->refillAdapterList();
+    netTask->selectItem(Text::ComboBox10, 2);
+    writeFile(QStringLiteral("net.cfg"), BuildTaskLines(netTask->task()));
+
+    const struct {
+        const char* name;
+        const char* ini;
+        const char* savedFile;  // nullptr: none
+        int selected;
+    } cases[] = {
+        {"nothing to load", "[DefaultSettings]\nAutoloadSaved=0", nullptr, 0},
+        {"saved task without NetUsage", "[DefaultSettings]\nAutoloadSaved=1", "text", 0},
+        {"saved task missing", "[DefaultSettings]\nAutoloadSaved=1", nullptr, 0},
+        {"saved NetUsage task", "[DefaultSettings]\nAutoloadSaved=1", "net", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path(QStringLiteral("000020.cfg")));
+        writeChoice(c.ini);
+        if (c.savedFile && QByteArray(c.savedFile) == "text")
+            writeTask(QStringLiteral("000020.cfg"), QStringLiteral("saved"));
+        else if (c.savedFile)
+            QFile::copy(path(QStringLiteral("net.cfg")), path(QStringLiteral("000020.cfg")));
+        auto e = makeEditor();
+        AutoloadTask(*e, folder());
+        EXPECT_EQ(e->task().netAdapter.items.size(), 3);
+        EXPECT_EQ(e->task().netAdapter.selected, c.selected);
+    }
 }
 
 TEST_F(AutoloadTest, MenuTogglesExcludeEachOtherAndStoreBoth)
