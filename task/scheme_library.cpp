@@ -203,8 +203,8 @@ TaskFileResult SchemeLibrary::deleteSelected()
 
 SchemeMessage SchemeLibrary::deleteAllQuestion() const
 {
-    return {SchemeMessage::Icon::Question, catalogue_.text(QStringLiteral("001052")),
-            catalogue_.text(QStringLiteral("001053"))};
+    return {SchemeMessage::Icon::Information, catalogue_.text(QStringLiteral("001052")),
+            catalogue_.text(QStringLiteral("001053")), SchemeMessage::Buttons::YesNo};
 }
 
 std::optional<SchemeMessage> SchemeLibrary::deleteAll()

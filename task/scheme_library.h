@@ -22,10 +22,12 @@ class TaskEditor;
 
 // A message box the window is to show, its texts already looked up.
 struct SchemeMessage {
-    enum class Icon { Information, Error, Question };
+    enum class Icon { Information, Error };
+    enum class Buttons { Ok, YesNo };
     Icon icon = Icon::Information;
     QString caption;
     QString text;
+    Buttons buttons = Buttons::Ok;
 };
 
 // The names of the scheme files in a folder: every entry named *.sch (folders

@@ -149,7 +149,11 @@ TEST_F(SchemeTest, DeleteAllReportsTheFilesThatStayed)
     QDir(schema()).mkpath(QStringLiteral("X.sch/inner"));
     library->ListSchemes();
     library->select(0);
-    EXPECT_EQ(library->deleteAllQuestion().text, QStringLiteral("[001053]"));
+    const SchemeMessage question = library->deleteAllQuestion();
+    EXPECT_EQ(question.text, QStringLiteral("[001053]"));
+    EXPECT_EQ(question.caption, QStringLiteral("[001052]"));
+    EXPECT_EQ(question.icon, SchemeMessage::Icon::Information);
+    EXPECT_EQ(question.buttons, SchemeMessage::Buttons::YesNo);
 
     const std::optional<SchemeMessage> error = library->deleteAll();
     ASSERT_TRUE(error.has_value());
