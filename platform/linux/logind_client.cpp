@@ -3,7 +3,9 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QEventLoop>
 #include <QLatin1String>
+#include <QTimer>
 #include <unistd.h>
 
 namespace zt::platform::linux_impl {
@@ -119,6 +121,54 @@ std::optional<QString> LogindClient::ownSessionId() const
     if (!automatic.isEmpty())
         return sessionIdOf(automatic);
     return std::nullopt;
+}
+
+LogindSleepWatch::LogindSleepWatch(QDBusConnection systemBus) : bus_(std::move(systemBus))
+{
+    subscribed_ = bus_.isConnected() &&
+                  bus_.connect(kService, kManagerPath, kManagerInterface, QStringLiteral("PrepareForSleep"), this,
+                               SLOT(onPrepareForSleep(bool)));
+}
+
+LogindSleepWatch::~LogindSleepWatch()
+{
+    if (subscribed_)
+        bus_.disconnect(kService, kManagerPath, kManagerInterface, QStringLiteral("PrepareForSleep"), this,
+                        SLOT(onPrepareForSleep(bool)));
+}
+
+void LogindSleepWatch::onPrepareForSleep(bool goingToSleep)
+{
+    // A wake-up only counts after the sleep it ends.
+    if (goingToSleep && phase_ == Phase::BeforeSleep)
+        phase_ = Phase::Asleep;
+    else if (!goingToSleep && phase_ == Phase::Asleep)
+        phase_ = Phase::Awake;
+    else
+        return;
+    Q_EMIT progressed();
+}
+
+void LogindSleepWatch::waitUntilAwake(const SleepBounds& bounds)
+{
+    if (!subscribed_)
+        return;
+    QEventLoop loop;
+    QTimer bound;
+    bound.setSingleShot(true);
+    const auto follow = [&] {
+        switch (phase_) {
+        case Phase::BeforeSleep: bound.start(bounds.toFallAsleep); break;
+        case Phase::Asleep: bound.start(bounds.toWakeUp); break;
+        case Phase::Awake: loop.quit(); break;
+        }
+    };
+    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(this, &LogindSleepWatch::progressed, &loop, follow);
+    if (phase_ == Phase::Awake)
+        return;
+    follow();
+    loop.exec();
 }
 
 }  // namespace zt::platform::linux_impl

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDBusConnection>
+#include <QObject>
 #include <QString>
 #include <QVariantList>
 #include <chrono>
@@ -40,6 +41,42 @@ private:
     QDBusConnection bus_;
     std::chrono::milliseconds queryTimeout_;
     std::chrono::milliseconds actionTimeout_;
+};
+
+// How long a suspend waits for the machine to go to sleep and to wake up again.
+// Timers stand still while the machine sleeps, so the wake-up bound counts awake
+// time only: it covers a resume that logind reports late, not the sleep itself.
+struct SleepBounds {
+    // A sleep that has not begun by then is not coming: an inhibitor held it
+    // off or it failed before logind announced it.
+    std::chrono::milliseconds toFallAsleep = std::chrono::seconds(10);
+    std::chrono::milliseconds toWakeUp = std::chrono::minutes(10);
+};
+
+// Follows logind's announcements around a sleep. Created before the suspend
+// request, so an announcement logind sends before its reply is not missed.
+class LogindSleepWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit LogindSleepWatch(QDBusConnection systemBus);
+    ~LogindSleepWatch() override;
+
+    // Runs the event loop until the machine went to sleep and woke up again,
+    // or a bound passed.
+    void waitUntilAwake(const SleepBounds& bounds);
+
+Q_SIGNALS:
+    void progressed();
+
+private Q_SLOTS:
+    void onPrepareForSleep(bool goingToSleep);
+
+private:
+    enum class Phase { BeforeSleep, Asleep, Awake };
+
+    QDBusConnection bus_;
+    bool subscribed_ = false;
+    Phase phase_ = Phase::BeforeSleep;
 };
 
 }  // namespace zt::platform::linux_impl

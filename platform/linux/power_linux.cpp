@@ -21,8 +21,9 @@ LinuxPower::LinuxPower() : LinuxPower(QDBusConnection::systemBus(), QDBusConnect
 {
 }
 
-LinuxPower::LinuxPower(QDBusConnection systemBus, QDBusConnection sessionBus)
-    : logind_(std::move(systemBus)), sessionManager_(sessionBus), sessionBus_(sessionBus)
+LinuxPower::LinuxPower(QDBusConnection systemBus, QDBusConnection sessionBus, SleepBounds sleepBounds)
+    : logind_(systemBus), sessionManager_(sessionBus), systemBus_(std::move(systemBus)), sessionBus_(sessionBus),
+      sleepBounds_(sleepBounds)
 {
 }
 
@@ -51,7 +52,13 @@ bool LinuxPower::exitSession(std::uint32_t ewxFlags)
 
 bool LinuxPower::suspend(bool hibernate, bool /*force*/, bool /*disableWakeEvents*/)
 {
-    return hibernate ? logind_.hibernate() : logind_.suspend();
+    // Callers restart their timing when this returns, so it must not return
+    // before the sleep it asked for is over.
+    LogindSleepWatch watch(systemBus_);
+    if (!(hibernate ? logind_.hibernate() : logind_.suspend()))
+        return false;
+    watch.waitUntilAwake(sleepBounds_);
+    return true;
 }
 
 bool LinuxPower::lockSession()

@@ -13,14 +13,16 @@ class LinuxPower : public Power {
 public:
     // The machine's system bus and the user's session bus.
     LinuxPower();
-    LinuxPower(QDBusConnection systemBus, QDBusConnection sessionBus);
+    LinuxPower(QDBusConnection systemBus, QDBusConnection sessionBus, SleepBounds sleepBounds = {});
 
     PowerAvailability availability() override;
     // Forced: logind acts at once. Unforced: the session manager runs the desktop's
     // own end-of-session (applications may save or object); logind when none runs.
     bool exitSession(std::uint32_t ewxFlags) override;
     // logind has no counterpart of a forced suspend or of disabling wake events:
-    // both are the system's policy. Returns as soon as logind has accepted the request.
+    // both are the system's policy. True when logind accepted the request; then
+    // returns once the machine woke up again, or gave up going to sleep. The
+    // event loop keeps running while it waits.
     bool suspend(bool hibernate, bool force, bool disableWakeEvents) override;
     // The session lock through logind; the desktop's screen saver when logind refuses.
     bool lockSession() override;
@@ -28,7 +30,9 @@ public:
 private:
     LogindClient logind_;
     SessionManagerClient sessionManager_;
+    QDBusConnection systemBus_;
     QDBusConnection sessionBus_;
+    SleepBounds sleepBounds_;
 };
 
 }  // namespace zt::platform::linux_impl

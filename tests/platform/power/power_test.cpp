@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDBusObjectPath>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <unistd.h>
 
 using zt::platform::EwxForce;
@@ -13,6 +15,7 @@ using zt::platform::EwxLogoff;
 using zt::platform::EwxReboot;
 using zt::platform::EwxShutdown;
 using zt::platform::linux_impl::LinuxPower;
+using zt::platform::linux_impl::SleepBounds;
 using zt::test::BusRole;
 using zt::test::DbusMock;
 using zt::test::PrivateBus;
@@ -42,6 +45,16 @@ QStringList callsOf(const DbusMock& mock, const QString& path, const QStringList
     return out;
 }
 
+// Short enough that a suspend with no sleep behind it keeps the tests fast.
+const SleepBounds kQuickBounds{std::chrono::milliseconds(200), std::chrono::milliseconds(200)};
+// Far beyond any test: a suspend that returns had a reason other than a bound.
+const SleepBounds kPatientBounds{std::chrono::seconds(60), std::chrono::seconds(60)};
+
+// Python for a mocked Suspend or Hibernate that announces the sleep before it
+// answers, as logind does when no inhibitor delays the sleep.
+const QString kAnnounceSleepInReply = QStringLiteral(
+    "self.EmitSignal('org.freedesktop.login1.Manager', 'PrepareForSleep', 'b', [True])");
+
 const QStringList kLogindActions = {QStringLiteral("PowerOff"), QStringLiteral("Reboot"),
                                     QStringLiteral("Suspend"), QStringLiteral("Hibernate"),
                                     QStringLiteral("TerminateSession"), QStringLiteral("LockSession")};
@@ -60,11 +73,23 @@ protected:
 
     QStringList logindActions() const { return callsOf(logind, kLogind, kLogindActions); }
 
+    // logind's PrepareForSleep: true before the machine sleeps, false after it woke.
+    // Sent from timers inside the suspend's wait, where an exception must not fly.
+    void announce(bool goingToSleep) const
+    {
+        try {
+            logind.control(kLogind, QStringLiteral("EmitSignal"),
+                           {kManager, QStringLiteral("PrepareForSleep"), QStringLiteral("b"), QVariantList{goingToSleep}});
+        } catch (const std::runtime_error& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+
     PrivateBus systemBus;
     PrivateBus sessionBus;
     DbusMock logind{systemBus, BusRole::System, QStringLiteral("org.freedesktop.login1"),
                     {QStringLiteral("-t"), QStringLiteral("logind")}};
-    LinuxPower power{systemBus.connection(), sessionBus.connection()};
+    LinuxPower power{systemBus.connection(), sessionBus.connection(), kQuickBounds};
 };
 
 TEST_F(PowerTest, AvailabilityTakesYesAndChallengeAndNothingElse)
@@ -143,6 +168,68 @@ TEST_F(PowerTest, SuspendAndHibernateAreInteractiveLogindCalls)
     EXPECT_TRUE(power.suspend(false, true, true));
     EXPECT_TRUE(power.suspend(true, true, true));
     EXPECT_EQ(logindActions(), (QStringList{QStringLiteral("Suspend(true)"), QStringLiteral("Hibernate(true)")}));
+}
+
+TEST_F(PowerTest, SuspendReturnsOnlyOnceTheMachineWokeUp)
+{
+    LinuxPower patient{systemBus.connection(), sessionBus.connection(), kPatientBounds};
+    for (const bool hibernate : {false, true}) {
+        // Sleep announced in the reply (no inhibitor), or only later (a delay inhibitor let go).
+        for (const bool announcedInReply : {true, false}) {
+            const QString method = hibernate ? QStringLiteral("Hibernate") : QStringLiteral("Suspend");
+            logind.addMethod(kLogind, kManager, method, QStringLiteral("b"), {},
+                             announcedInReply ? kAnnounceSleepInReply : QString());
+            bool wakeAnnounced = false;
+            bool overslept = false;
+            QObject scope;  // drops the timers that did not fire
+            if (!announcedInReply) {
+                // A wake-up from a sleep that began before ours was asked for ends nothing.
+                QTimer::singleShot(20, &scope, [&] { announce(false); });
+                QTimer::singleShot(50, &scope, [&] { announce(true); });
+            }
+            QTimer::singleShot(150, &scope, [&] {
+                wakeAnnounced = true;
+                announce(false);
+            });
+            // Still waiting long after the wake-up: the sleep went unnoticed. Let it go.
+            QTimer::singleShot(5000, &scope, [&] {
+                overslept = true;
+                announce(true);
+                announce(false);
+            });
+            EXPECT_TRUE(patient.suspend(hibernate, true, true)) << hibernate << announcedInReply;
+            EXPECT_TRUE(wakeAnnounced) << hibernate << announcedInReply;
+            EXPECT_FALSE(overslept) << hibernate << announcedInReply;
+        }
+    }
+}
+
+TEST_F(PowerTest, SuspendStopsWaitingForASleepThatDoesNotComeOrEnd)
+{
+    EXPECT_TRUE(power.suspend(false, true, true));
+
+    logind.addMethod(kLogind, kManager, QStringLiteral("Suspend"), QStringLiteral("b"), {}, kAnnounceSleepInReply);
+    EXPECT_TRUE(power.suspend(false, true, true));
+    EXPECT_EQ(logindActions(), (QStringList{QStringLiteral("Suspend(true)"), QStringLiteral("Suspend(true)")}));
+}
+
+TEST_F(PowerTest, RefusedSuspendReturnsAtOnce)
+{
+    LinuxPower patient{systemBus.connection(), sessionBus.connection(), kPatientBounds};
+    for (const char* method : {"Suspend", "Hibernate"})
+        logind.addMethod(kLogind, kManager, QLatin1String(method), QStringLiteral("b"), {}, kRefusal);
+    for (const bool hibernate : {false, true}) {
+        bool waited = false;
+        QObject scope;
+        // Runs only if the suspend waits for a sleep; then lets it go.
+        QTimer::singleShot(0, &scope, [&] {
+            waited = true;
+            announce(true);
+            announce(false);
+        });
+        EXPECT_FALSE(patient.suspend(hibernate, true, true)) << hibernate;
+        EXPECT_FALSE(waited) << hibernate;
+    }
 }
 
 TEST_F(PowerTest, PolkitRefusalIsAFailureAndNothingMore)
