@@ -188,6 +188,9 @@ private:
     SchedulerDeps deps_;
     ClockFormats formats_;
     RunState run_;
+    // The suspend call keeps the event loop running until the machine has
+    // woken up; ticks arriving meanwhile must not start another round.
+    bool suspending_ = false;
     Screen screen_;
     bool timers_[5] = {};
     // Deadline of the countdown: wall-clock time for AtTime, else monotonic ms.

@@ -66,7 +66,7 @@ void Scheduler::setCountdown(std::int32_t seconds, std::int64_t deadlineOffsetMs
 
 void Scheduler::Tick()
 {
-    if (!run_.armed || !timerRunning(EngineTimer::Tick))
+    if (!run_.armed || !timerRunning(EngineTimer::Tick) || suspending_)
         return;
     runTick();
     render();
@@ -387,7 +387,9 @@ void Scheduler::fire()
         if (action == Action::LockComputer) {
             actions::LockComputerAction(p.power);
         } else {
+            suspending_ = true;
             actions::SuspendAction(p.power, action);
+            suspending_ = false;
             // The call returns after the wake-up. A round armed before the
             // sleep counts from now, as ticks would have; otherwise the
             // deadline, passed while asleep, would send the machine straight

@@ -224,6 +224,24 @@ TEST(Tick, RepeatingStandbyCountsItsNextRoundFromTheWakeUp)
     }
 }
 
+TEST(Tick, TicksWhileTheMachineSleepsStartNoSecondSuspend)
+{
+    Harness h;
+    h.task().action = Action::Standby;
+    h.task().condition = Condition::Cyclic;
+    h.task().cyclicPeriod.time = QTime(0, 0, 2, 1);
+    // The suspend call keeps the event loop running: the timer goes on ticking.
+    h.power.whileAsleep = [&h] {
+        for (int i = 0; i < 5; ++i) {
+            h.clock.advanceMs(1000);
+            h.scheduler.Tick();
+        }
+    };
+    h.scheduler.Activate();
+    h.second(1);
+    EXPECT_EQ(h.power.calls.size(), 1);
+}
+
 TEST(Tick, EndAfterRunQuitsOnceAOneShotActionIsDone)
 {
     Harness h;
