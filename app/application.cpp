@@ -62,7 +62,7 @@ int runApplication(int argc, char** argv)
     QObject::connect(&moveSettled, &QTimer::timeout, &form,
                      [&] { placement.write(PlacedWindow::Main, form.pos()); });
 
-    form.adjustSize();
+    form.resize(400, form.sizeHint().height());  // the editor's width
     form.move(placement.restore(PlacedWindow::Main, centredOnScreen(form)));
     form.show();
     model.monitors().startProcessorSampler();

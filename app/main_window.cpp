@@ -34,7 +34,6 @@ MainWindow::MainWindow(Callbacks callbacks, QWidget* parent)
     activateButton_->setObjectName(QStringLiteral("btn_Aktywuj"));
     layout->addWidget(activateButton_);
     setCentralWidget(central);
-    resize(400, 300);
 
     connect(activateButton_, &QPushButton::clicked, this, [this] {
         if (callbacks_.activate)
