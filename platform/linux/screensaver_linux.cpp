@@ -1,6 +1,7 @@
 #include "platform/linux/screensaver_linux.h"
 
-#include <QDBusConnectionInterface>
+#include "platform/linux/dbus_names.h"
+
 #include <QDBusMessage>
 
 #include <X11/Xlib.h>
@@ -48,8 +49,7 @@ bool LinuxScreenSaver::setActive(bool active)
 
 bool LinuxScreenSaver::inhibitOverDBus()
 {
-    if (!sessionBus_.isConnected() || !sessionBus_.interface()
-        || !sessionBus_.interface()->isServiceRegistered(kService))
+    if (!serviceOnBus(sessionBus_, kService))
         return false;
     QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Inhibit"));
     message.setArguments({QStringLiteral("Zentor Timer"), QStringLiteral("A task keeps the screen saver off")});

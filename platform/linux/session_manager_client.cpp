@@ -1,6 +1,7 @@
 #include "platform/linux/session_manager_client.h"
 
-#include <QDBusConnectionInterface>
+#include "platform/linux/dbus_names.h"
+
 #include <QDBusMessage>
 #include <QString>
 #include <QVariantList>
@@ -75,12 +76,12 @@ SessionManagerClient::SessionManagerClient(QDBusConnection sessionBus, std::chro
 
 bool SessionManagerClient::request(SessionEnd what) const
 {
-    if (!bus_.isConnected() || !bus_.interface())
+    if (!bus_.isConnected())
         return false;
     const Request candidates[] = {gnomeRequest(what), plasmaRequest(what), ksmserverRequest(what),
                                   xfceRequest(what)};
     for (const Request& candidate : candidates) {
-        if (!bus_.interface()->isServiceRegistered(candidate.service))
+        if (!serviceOnBus(bus_, candidate.service))
             continue;
         QDBusMessage message =
             QDBusMessage::createMethodCall(candidate.service, candidate.path, candidate.interface, candidate.method);
