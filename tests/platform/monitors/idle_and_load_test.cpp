@@ -3,6 +3,7 @@
 #include "engine/monitors/processor_load_sampler.h"
 #include "platform/linux/idle_x11.h"
 #include "platform/linux/processor_load_proc.h"
+#include "tests/support/wait.h"
 #include "tests/support/x_server.h"
 
 #include <QFile>
@@ -21,17 +22,7 @@ namespace {
 using namespace std::chrono_literals;
 using zt::platform::linux_impl::X11Connection;
 using zt::platform::linux_impl::X11IdleTime;
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
+using zt::test::waitUntil;
 
 TEST(X11IdleTime, GrowsWithoutInputAndInputResetsIt)
 {

@@ -4,6 +4,7 @@
 #include "platform/fake/fakes.h"
 #include "platform/linux/x11_connection.h"
 #include "platform/linux/x11_windows.h"
+#include "tests/support/wait.h"
 #include "tests/support/x_server.h"
 
 #include <gtest/gtest.h>
@@ -26,16 +27,7 @@ using namespace std::chrono_literals;
 using zt::platform::linux_impl::X11Connection;
 using zt::platform::linux_impl::X11Windows;
 
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
+using zt::test::waitUntil;
 
 Atom atom(Display* d, const char* name) { return XInternAtom(d, name, False); }
 
