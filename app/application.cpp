@@ -33,9 +33,9 @@ int runApplication(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Zentor Timer"));
 
     const QString programFolder = QCoreApplication::applicationDirPath();
-    platform::linux_impl::LinuxSystemInfo system;
-    const bool spanishUser = system.userLanguageIsSpanish();
-    StartupState state = runStartup(programFolder, system.localAppDataFolder(), [spanishUser](const DataFolders& folders) {
+    LinuxPlatform platform;
+    const bool spanishUser = platform.system.userLanguageIsSpanish();
+    StartupState state = runStartup(programFolder, platform.system.localAppDataFolder(), [spanishUser](const DataFolders& folders) {
         LanguageChooser chooser(i18n::languageChooserButtons(spanishUser, folders.langFolder));
         chooser.adjustSize();
         chooser.move(centredOnScreen(chooser));
@@ -48,7 +48,7 @@ int runApplication(int argc, char** argv)
         return 1;
     }
 
-    ProgramModel model(state);
+    ProgramModel model(state, platform);
     WindowPlacement placement(state.folders.configFolder);
     QTimer moveSettled;
     moveSettled.setSingleShot(true);

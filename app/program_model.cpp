@@ -7,8 +7,9 @@
 
 namespace zt::app {
 
-ProgramModel::ProgramModel(StartupState& startup)
+ProgramModel::ProgramModel(StartupState& startup, LinuxPlatform& platform)
     : startup_(startup)
+    , platform_(platform)
     , monitors_(platform_.idle, platform_.processorLoad, platform_.network, platform_.windows, platform_.processes)
 {
     task::EditorServices services;

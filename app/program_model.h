@@ -39,7 +39,7 @@ struct LinuxPlatform {
 class ProgramModel {
 public:
     // Runs start-up from the scheme list to the twelve-hour clock flag.
-    explicit ProgramModel(StartupState& startup);
+    ProgramModel(StartupState& startup, LinuxPlatform& platform);
 
     LinuxPlatform& platform() { return platform_; }
     engine::SystemMonitors& monitors() { return monitors_; }
@@ -52,7 +52,7 @@ public:
 
 private:
     StartupState& startup_;
-    LinuxPlatform platform_;
+    LinuxPlatform& platform_;
     engine::SystemMonitors monitors_;
     std::unique_ptr<task::TaskEditor> editor_;
     std::unique_ptr<task::Histories> histories_;

@@ -42,7 +42,8 @@ TEST(ProgramModelTest, PowerActionsTheSystemRefusesAreDisabledAndSchemesAreListe
     ASSERT_FALSE(state.failed);
     zt::storage::writeLines(state.folders.schemaFolder + QStringLiteral("/Night.sch"), {QStringLiteral("0000014")});
 
-    zt::app::ProgramModel model(state);
+    zt::app::LinuxPlatform platform;
+    zt::app::ProgramModel model(state, platform);
     const zt::task::EditorState& editor = model.editor().state();
     EXPECT_FALSE(editor.isActionEnabled(Action::Hibernate));
     EXPECT_TRUE(editor.isActionEnabled(Action::Standby)) << "\"challenge\" means the user may be asked";
