@@ -23,6 +23,8 @@ public:
         std::function<bool()> escCloses;    // configuration key "000013" is "1"
         std::function<bool()> mayClose;     // false refuses the close (a protected armed task)
         std::function<void()> moved;        // a move of the window ended
+        std::function<void()> showHelpMenu;       // SpeedButton8: popupmenu_pomoc at the cursor
+        std::function<void()> showOptionsDialog;  // the options menu's item: fm_opcje
     };
 
     explicit MainWindow(Callbacks callbacks, QWidget* parent = nullptr);

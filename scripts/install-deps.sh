@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   # build
-  cmake g++ ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+  cmake g++ ninja-build pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev libxext-dev libxss-dev libxtst-dev libxrandr-dev libturbojpeg0-dev libsdl2-mixer-dev libmpg123-dev
   # tests: X server, window manager, tray, private D-Bus with mocks, network namespaces, sound, images
   xvfb xauth x11-utils x11-xserver-utils openbox trayer dbus dbus-daemon python3-dbusmock python3-dbus
