@@ -5,11 +5,17 @@
 // follow the configuration and the catalogue.
 #include "app/startup.h"
 #include "engine/monitors/system_monitors.h"
+#include "actions/screenshot.h"
+#include "platform/linux/audio_sdl_player.h"
 #include "platform/linux/idle_x11.h"
+#include "platform/linux/image_file_writer.h"
+#include "platform/linux/input_xtest.h"
 #include "platform/linux/network_proc.h"
 #include "platform/linux/power_linux.h"
 #include "platform/linux/process_list_proc.h"
 #include "platform/linux/processor_load_proc.h"
+#include "platform/linux/screen_x11.h"
+#include "platform/linux/screensaver_linux.h"
 #include "platform/linux/shell_linux.h"
 #include "platform/linux/system_linux.h"
 #include "platform/linux/x11_connection.h"
@@ -34,6 +40,15 @@ struct LinuxPlatform {
     platform::linux_impl::ProcProcesses processes;
     platform::linux_impl::LinuxPower power;
     platform::linux_impl::LinuxShell shell{&windows};
+    platform::linux_impl::XTestInput input;
+    platform::linux_impl::LinuxScreenSaver screenSaver;
+    platform::linux_impl::X11Screen screen;
+    platform::linux_impl::FileImageWriter imageWriter;
+    actions::ScreenCapturer capturer{screen, imageWriter};
+    // The action's player and the editor's preview share the one mixer.
+    std::shared_ptr<platform::linux_impl::SdlMixerSession> mixer = std::make_shared<platform::linux_impl::SdlMixerSession>();
+    platform::linux_impl::SdlAudioPlayer actionPlayer{mixer};
+    platform::linux_impl::SdlAudioPlayer previewPlayer{mixer};
 };
 
 class ProgramModel {
