@@ -4,9 +4,9 @@
 000005Wyłącz komputer
 000006Wyloguj
 000007Uruchom ponownie
-000008Stan wstrzymania
-000009Hibernacja
-000010Zablokuj komputer
+000008Uśpij
+000009Hibernuj
+000010Zablokuj ekran
 000020Pokaż komunikat
 000021Odtwórz dźwięk
 000022Uruchom program
@@ -17,7 +17,7 @@
 000043Po upływie
 000044Cyklicznie, co
 000045Po każdym okresie bezczynności
-000046Ustawienia
+000046Szybki wybór
 000047Zeruj
 000048Po okresie bezczynności
 000050Opcje dodatkowe
@@ -37,8 +37,33 @@
 000077Zapisz
 000078Zapisz jako...
 000080Czas
+000095Błąd
+000096Nie udało się zapisać schematu do pliku:
+000098Ustaw bieżącą godzinę
 000099Zamknij Zentor Timer po wykonaniu akcji
+000100Ustawienia globalne
+000101Język
+000102Zrzut ekranu przed akcją
 000103Jeden plik, nadpisywany za każdym razem
+000104Za każdym razem nowy plik, w folderze:
+000105Wybierz plik
+000107Otwórz folder zrzutów ekranu
+000110OK
+000111Anuluj
+000113Format obrazu:
+000115Sprawdzaj przy starcie, czy jest nowa wersja
+000116Opcje ogólne
+000117Używaj zegara 12-godzinnego (AM/PM)
+000120Obraz JPEG (*.jpg)
+000122Uruchamiaj zminimalizowany
+000125Zapamiętuj położenie okna głównego
+000126Zapamiętuj położenie okna odliczania
+000130JPEG
+000131Mapa bitowa
+000135Zapisz schemat jako
+000136Schematy Zentor Timer (*.sch)
+000140Tryb przenośny: plikiem jest Image1.jpg w folderze Screenshot obok programu
+000141Tryb przenośny: pliki trafiają do folderu Screenshot obok programu
 000200Wybierz plik dźwiękowy do odtworzenia.
 000201Wybierz program do uruchomienia.
 000202Akcja wypadłaby za mniej niż 2 sekundy. Wybierz późniejszą godzinę lub dłuższy czas.
@@ -50,14 +75,26 @@
 000302Komputer zostanie wyłączony
 000303Nastąpi wylogowanie
 000304Komputer zostanie uruchomiony ponownie
-000305Komputer przejdzie w stan wstrzymania
+000305Komputer zostanie uśpiony
 000306Komputer przejdzie w stan hibernacji
-000307Komputer zostanie zablokowany
+000307Ekran zostanie zablokowany
 000308Zostanie pokazany komunikat
 000309Zostanie odtworzony dźwięk
 000310Zostanie uruchomiony program
 000311Zostanie zamknięty program
+000312Kopiuj tekst do schowka
+000313Minimalizuj do paska zadań (M)
+000314Minimalizuj do zasobnika (H)
+000315Zawsze na wierzchu (T)
+000316Wstrzymaj lub wznów (P)
+000317Start lub ostatnia akcja:
+000318Przewidywany koniec:
+000319Zatrzymaj dźwięk
+000320Zamknij Zentor Timer (Q)
+000321Pokaż lub ukryj okno wyniku po akcji (S)
 000322wstrzymane
+000323Pozostały czas. Naciśnij F, aby wykonać akcję od razu.
+000324Pozostały czas. To zadanie jest chronione hasłem.
 000400Pokaż okno
 000401Przerwij zadanie
 000402Zamknij Zentor Timer
@@ -68,6 +105,7 @@
 000505Błędne hasło!
 000600Komunikat
 000601Zakończ
+000602Przerwij zadanie (nie zostanie już powtórzone)
 000700Dźwięk
 000701Odtwarzany plik dźwiękowy:
 000702Zakończ
@@ -80,26 +118,74 @@
 000805Nie udało się zamknąć programu
 001001Usuń z listy
 001002Wyczyść listę
+001012Wszystkie pliki (*.*)
+001013Odsłuch dźwięku
+001014Nie można odtworzyć pliku dźwiękowego. Może być uszkodzony lub mieć nieobsługiwany format.
+001020Wybierz program do uruchomienia
+001021Programy i skrypty
+001050Nie udało się usunąć niektórych schematów.
+001051Błąd
+001052Usuń wszystkie schematy
+001053Czy na pewno usunąć wszystkie schematy?
 001060Strona domowa
 001061Brakuje funkcji? Napisz do nas
 001062O programie Zentor Timer
 001063Sprawdź aktualizacje
-001064Zgłoś błąd
+001064Zgłoś problem
 001065Pomoc
 001066Najczęściej zadawane pytania (FAQ)
 001067Historia zmian
-001068Warunki licencji
-001090Wyłącz wygaszacz ekranu
+001068Licencja
+001070Na pulpicie utworzono skrót do schematu.
+001071Skrót
+001072Utwórz skrót uruchamiający wybrany schemat
+001073W folderze autostartu utworzono skrót do schematu.
+001074Schemat będzie uruchamiany przy każdym logowaniu.
+001090Nie włączaj wygaszacza ekranu
+001091Dopóki to zadanie jest aktywne, wygaszacz ekranu pozostaje wyłączony. Przerwij zadanie, aby znów mógł się włączać.
+001092Wygaszacz ekranu pozostaje wyłączony
 001093Naciśnij kombinację klawiszy
+001094Kombinacja klawiszy do naciśnięcia:
+001095Zostanie naciśnięta kombinacja klawiszy
+001096Przenieś program na wierzch
+001097Uruchomiony program przejmuje fokus klawiatury.
+001098Niezaznaczone: program uruchamia się bez przejmowania fokusu.
+001099Nie udało się odczytać pliku zadania.
+001100O programie Zentor Timer
+001101Wersja:
+001102Licencja:
+001103Strona domowa:
+001104Autor:
+001105Jeśli Zentor Timer okazał się przydatny, poleć go znajomym.
+001106Kontakt
+001107Pomysły na nowe funkcje są zawsze mile widziane.
+001108Dotacja pomaga rozwijać program i utrzymać go bezpłatnym.
+001109Strona domowa
+001110Dziękujemy za korzystanie z Zentor Timer!
+001111Wszelkie prawa zastrzeżone.
+001200Schemat
+001201Nie znaleziono schematu
+001202nie został znaleziony na liście schematów.
 001300Zamknij program
 001301według tytułu okna
 001302według nazwy pliku programu
+001303Odśwież listę uruchomionych programów
 001305Wesprzyj program (dotacja)
+001330Zapisz zrzut ekranu jako
 001334Wczytuj ostatnio użyte zadanie przy starcie
 001335Ustawienia globalne...
 001336Zadanie domyślne
 001337Wczytuj zapisane zadanie domyślne przy starcie
-001338Zapisz bieżące zadanie jako domyślne
+001338Zapisz teraz bieżące zadanie jako domyślne
+001339Nie udało się zapisać zrzutu ekranu:
+001340Dodaj do listy
+001341Pokaż listę
+001342Odtwórz dźwięk
+001343Zatrzymaj dźwięk
+001344Odśwież listę
+001345Zapisz schemat
+001346Usuń schemat
+001348Zaznaczone: zrzut ekranu zawsze zastępuje ten sam plik. Niezaznaczone: każdy zrzut jest zapisywany jako nowy plik w folderze.
 001349Zapisz zrzut ekranu
 001350poniżej
 001351powyżej
@@ -110,31 +196,141 @@
 001358Kliknij myszą
 001360Powtarzaj
 001361Użycie procesora
+001365Zrzut ekranu zostanie zapisany do pliku:
+001366Zrzut ekranu zostanie zapisany w folderze:
+001369Klawisze specjalne...
+001370Używasz najnowszej wersji Zentor Timer.
+001371Nie udało się sprawdzić, czy jest nowa wersja.
+001372Sprawdź połączenie z Internetem lub spróbuj ponownie później.
+001374Czy otworzyć teraz stronę pobierania?
 001377Otwórz folder autostartu
 001378Utwórz skrót na pulpicie
 001379Utwórz skrót w autostarcie
 001380Stoper
 001381Rozpocznij wstrzymany
+001382Stoper startuje wstrzymany i rusza, gdy go wznowisz.
+001383Tekst pokazywany obok mierzonego czasu
+001387Ustaw czas początkowy na zero
+001388Stoper
+001389Stoper
+001390Wyzeruj stoper (R)
+001392Zentor Timer został już uruchomiony wiele razy. Mamy nadzieję, że dobrze Ci służy.
+001393Program jest bezpłatny. Jego rozwój finansują dotacje użytkowników.
+001394Czy chcesz teraz otworzyć stronę dotacji?
+001398https://www.example.com/zentor-timer/donate
+001399Wesprzyj Zentor Timer
+001510Współrzędna X punktu, w pikselach ekranu [0-3000]
+001511Współrzędna Y punktu, w pikselach ekranu [0-3000]
+001514Naciśnij tutaj przycisk myszy, przeciągnij do dowolnego punktu ekranu i tam go zwolnij.
+001515Jego współrzędne X i Y zostaną wtedy wpisane.
+001517Zaznaczone: kliknięcie w punkcie o podanych X i Y.
+001518Niezaznaczone: kliknięcie tam, gdzie jest kursor myszy.
+001560Kliknięcie myszą:
+001561lewy przycisk
+001562lewy przycisk, dwuklik
+001563środkowy przycisk
+001564prawy przycisk
+001567w punkcie
 001570Lewy przycisk
 001571Lewy przycisk, dwuklik
 001572Środkowy przycisk
 001573Prawy przycisk
+001610Godziny
+001611Minuty
+001612Sekundy
+001615Wybierz akcję i warunek, ustaw ich szczegóły i naciśnij Aktywuj (F2).
+001616Zatrzymaj wskaźnik myszy nad dowolnym elementem, aby zobaczyć podpowiedź.
+001618Przerwij zadanie (E)
+001619Esc zamyka okno główne
+001620Używaj własnego koloru pól wprowadzania
+001621Kliknij, aby wybrać kolor pól wprowadzania
+001622Przywróć kolor domyślny
 001623Pozwól programom zamknąć się normalnie
+001624Programy mogą poprosić o zapisanie pracy, a wyłączanie na nie zaczeka. Niezaznaczone: programy są zamykane siłą.
 001625Wyłącz zasilanie
 001626Pozwól programom zamknąć się normalnie
+001627Programy mogą poprosić o zapisanie pracy przed wylogowaniem. Niezaznaczone: programy są zamykane siłą.
 001628Pozwól programom zamknąć się normalnie
+001629Programy mogą poprosić o zapisanie pracy przed ponownym uruchomieniem. Niezaznaczone: programy są zamykane siłą.
+001630Esc w oknie odliczania przerywa zadanie
 001631Zeruj
 001632Kliknij w stałym punkcie
+001633Parametry przekazywane programowi (opcjonalnie)
+001634Wybierz program lub dokument do otwarcia
+001635Wstrzymanie lub przerwanie zadania oraz zamknięcie programu wymagają tego hasła.
+001636Tuż przed akcją zapisywany jest zrzut ekranu, w miejscu ustawionym w ustawieniach globalnych.
+001637Akcja jest wykonywana bez pokazywania okna wyniku.
+001638Zentor Timer zamyka się po wykonaniu akcji.
 001639Zamknij łagodnie
+001640Poproś okna programu o zamknięcie, tak jak robi to przycisk zamykania. Niezaznaczone: program jest kończony natychmiast.
 001641Pozycja kursora:
+001642Wybierz plik dźwiękowy (MP3 lub WAV)
+001643Wpisz, gdzie zapisać zrzut ekranu; można użyć symboli daty i godziny, np. %Y-%m-%d.
 001645Jakość JPEG:
+001648Symbole daty i godziny
+001649Folder zrzutów ekranu może zawierać symbole. Przy każdym zapisie zrzutu są one zastępowane bieżącą datą i godziną, dzięki czemu można na przykład mieć osobny folder na każdy dzień.
+001650Symbole
+001651%d
+001652dzień miesiąca (01-31)
+001653%m
+001654miesiąc (01-12)
+001655%y
+001656rok, cztery cyfry (to samo co %Y)
+001657%Y
+001658rok, cztery cyfry
+001659%H
+001660godzina, zegar 24-godzinny (00-23)
+001661%M
+001662minuta (00-59)
+001663%S
+001664sekunda (00-59)
+001665%j
+001666dzień roku (001-366)
+001667%u
+001668dzień tygodnia, poniedziałek = 01 ... niedziela = 07
+001669%w
+001670dzień tygodnia, niedziela = 01 ... sobota = 07
+001671%W
+001672tydzień roku, ISO 8601 (01-53)
+001673Folder z symbolami:
+001674OK
+001675Anuluj
+001676Wynikowy folder:
+001680Uwagi
+001681Wielkość liter ma znaczenie: %m to miesiąc, %M to minuta.
+001682Nazwy komputera i użytkownika mogą zawierać znaki niedozwolone w nazwach plików.
+001683%C
+001684nazwa komputera, małymi literami
+001685%U
+001686nazwa użytkownika
+001687Nazwa pliku zrzutu ekranu może zawierać symbole. Przy każdym zapisie zrzutu są one zastępowane bieżącą datą i godziną.
+001688Wynikowy plik:
+001689Nazwa pliku z symbolami:
+001690Symbole daty i godziny
+001691Jakość JPEG zrzutu ekranu [1-100]
+001692Współtwórcy
+001693Tłumaczenia:
+001694Te osoby pomogły ulepszyć Zentor Timer: testowały go, zgłaszały błędy i podsuwały pomysły. Dziękujemy!
 001696Powtarzaj codziennie
 001697Po zakończeniu programu
 001698Program (tytuł okna lub nazwa pliku):
+001700Pasek postępu odliczania wypełnia się zamiast opróżniać
+001703Ulubione godziny
 001704Wszystkie karty sieciowe
 001705pobieranie
 001706wysyłanie
 001707razem
 001709Ruch sieciowy
+001711Opcje okna komunikatu
+001712Wybierz kartę sieciową.
+001713Ruch sieciowy
+001714Wpisz liczbę całkowitą od 1 do 9999 KB/s.
+001715Tylko ruch przychodzący
+001716Tylko ruch wychodzący
+001717Ruch przychodzący i wychodzący razem
+001718Obserwuj dalej po akcji i wykonuj ją ponownie za każdym razem, gdy warunek zostanie spełniony.
+001721Pokaż komunikat w polu tekstowym
+001722Opcje
+001723Pogrubiona czcionka
 001725Pokaż komunikat i odtwórz dźwięk
 001729Wybierz plik dźwiękowy...
