@@ -6,19 +6,19 @@
 000007Reiniciar
 000008Suspender
 000009Hibernar
-000010Bloquear el equipo
+000010Bloquear la pantalla
 000020Mostrar un mensaje
 000021Reproducir un sonido
 000022Ejecutar un programa
 000030Examinar...
-000031Repetir el sonido hasta detenerlo
+000031Repetir el sonido hasta que se detenga
 000040Condición
 000042A la hora
 000043Tras un intervalo de
 000044Cíclicamente, cada
 000045Tras cada periodo de inactividad de
-000046Valores
-000047Restablecer
+000046Predefinidos
+000047Poner a cero
 000048Tras un periodo de inactividad de
 000050Opciones adicionales
 000051Capturar la pantalla antes de la acción
@@ -27,7 +27,7 @@
 000055Carga del procesador
 000060Mostrar la ventana de cuenta atrás
 000061Minimizar a la barra de tareas
-000062Minimizar a la bandeja
+000062Minimizar a la bandeja del sistema
 000063Ocultar de la barra de tareas
 000070Esquemas:
 000071Accesos directos
@@ -37,8 +37,33 @@
 000077Guardar
 000078Guardar como...
 000080Hora
+000095Error
+000096No se ha podido guardar el esquema en el archivo:
+000098Poner la hora actual
 000099Cerrar Zentor Timer después de la acción
+000100Configuración global
+000101Idioma
+000102Captura de pantalla antes de la acción
 000103Un solo archivo, sobrescrito cada vez
+000104Un archivo nuevo cada vez, en la carpeta:
+000105Buscar un archivo
+000107Abrir la carpeta de capturas
+000110Aceptar
+000111Cancelar
+000113Formato de imagen:
+000115Buscar una versión nueva al iniciar
+000116Opciones generales
+000117Usar el reloj de 12 horas (AM/PM)
+000120Imagen JPEG (*.jpg)
+000122Iniciar minimizado
+000125Recordar la posición de la ventana principal
+000126Recordar la posición de la ventana de cuenta atrás
+000130JPEG
+000131Mapa de bits
+000135Guardar el esquema como
+000136Esquemas de Zentor Timer (*.sch)
+000140Modo portátil: el archivo es Image1.jpg en la carpeta Screenshot junto al programa
+000141Modo portátil: los archivos van a la carpeta Screenshot junto al programa
 000200Elija el archivo de sonido que se reproducirá.
 000201Elija el programa que se ejecutará.
 000202La acción ocurriría en menos de 2 segundos. Elija una hora posterior o un periodo más largo.
@@ -52,12 +77,24 @@
 000304El equipo se reiniciará
 000305El equipo se suspenderá
 000306El equipo hibernará
-000307El equipo se bloqueará
+000307La pantalla se bloqueará
 000308Se mostrará un mensaje
 000309Se reproducirá un sonido
 000310Se ejecutará un programa
 000311Se cerrará un programa
+000312Copiar el texto al portapapeles
+000313Minimizar a la barra de tareas (M)
+000314Minimizar a la bandeja del sistema (H)
+000315Mantener esta ventana encima (T)
+000316Pausar o reanudar (P)
+000317Inicio o última acción:
+000318Fin previsto:
+000319Detener el sonido
+000320Cerrar Zentor Timer (Q)
+000321Mostrar u ocultar la ventana de resultado después de la acción (S)
 000322en pausa
+000323Tiempo restante. Pulse F para ejecutar la acción ahora.
+000324Tiempo restante. Esta tarea está protegida con contraseña.
 000400Mostrar la ventana
 000401Interrumpir la tarea
 000402Cerrar Zentor Timer
@@ -68,6 +105,7 @@
 000505¡Contraseña incorrecta!
 000600Mensaje
 000601Terminar
+000602Interrumpir la tarea (no se volverá a ejecutar)
 000700Sonido
 000701Reproduciendo el archivo de sonido:
 000702Terminar
@@ -80,6 +118,15 @@
 000805No se ha podido cerrar el programa
 001001Quitar de la lista
 001002Vaciar la lista
+001012Todos los archivos (*.*)
+001013Prueba de sonido
+001014No se puede reproducir el archivo de sonido. Puede estar dañado o tener un formato no admitido.
+001020Elija el programa que se ejecutará
+001021Programas y scripts
+001050No se han podido eliminar algunos esquemas.
+001051Error
+001052Eliminar todos los esquemas
+001053¿Seguro que desea eliminar todos los esquemas?
 001060Página web
 001061¿Echa en falta una función? Díganoslo
 001062Acerca de Zentor Timer
@@ -89,20 +136,59 @@
 001066Preguntas frecuentes (FAQ)
 001067Historial de cambios
 001068Licencia
+001070Se ha creado en el escritorio un acceso directo al esquema.
+001071Acceso directo
+001072Crear un acceso directo que inicie el esquema seleccionado
+001073Se ha creado en la carpeta de inicio automático un acceso directo al esquema.
+001074El esquema se iniciará cada vez que inicie sesión.
 001090Mantener desactivado el salvapantallas
+001091Mientras esta tarea esté activa, el salvapantallas permanecerá desactivado. Interrumpa la tarea para que pueda volver a activarse.
+001092El salvapantallas se mantiene desactivado
 001093Pulsar una combinación de teclas
+001094Combinación de teclas que se pulsará:
+001095Se pulsará una combinación de teclas
+001096Traer el programa al frente
+001097El programa iniciado recibe el foco del teclado.
+001098Sin marcar: el programa se inicia sin tomar el foco.
+001099No se ha podido leer el archivo de la tarea.
+001100Acerca de Zentor Timer
+001101Versión:
+001102Licencia:
+001103Página web:
+001104Autor:
+001105Si Zentor Timer le resulta útil, hable de él a sus amigos.
+001106Contacto
+001107Las ideas para nuevas funciones siempre son bienvenidas.
+001108Una donación ayuda a que el programa siga siendo gratuito y siga creciendo.
+001109Página web
+001110¡Gracias por usar Zentor Timer!
+001111Todos los derechos reservados.
+001200El esquema
+001201Esquema no encontrado
+001202no se encuentra en la lista de esquemas.
 001300Cerrar un programa
 001301por el título de la ventana
-001302por el nombre del archivo
+001302por el nombre del archivo del programa
+001303Actualizar la lista de programas en ejecución
 001305Apoyar el programa (donación)
+001330Guardar la captura de pantalla como
 001334Cargar la última tarea usada al iniciar
 001335Configuración global...
 001336Tarea predeterminada
 001337Cargar la tarea predeterminada guardada al iniciar
 001338Guardar ahora la tarea actual como predeterminada
+001339No se ha podido guardar la captura de pantalla:
+001340Añadir a la lista
+001341Mostrar la lista
+001342Reproducir el sonido
+001343Detener el sonido
+001344Actualizar la lista
+001345Guardar el esquema
+001346Eliminar el esquema
+001348Marcado: la captura siempre sustituye al mismo archivo. Sin marcar: cada captura se guarda como un archivo nuevo en la carpeta.
 001349Guardar una captura de pantalla
-001350por debajo
-001351por encima
+001350está por debajo de
+001351está por encima de
 001352durante al menos
 001353Umbral en porcentaje:
 001354segundos
@@ -110,31 +196,141 @@
 001358Hacer clic con el ratón
 001360Repetir
 001361Uso de CPU
+001365Se guardará una captura de pantalla en el archivo:
+001366Se guardará una captura de pantalla en la carpeta:
+001369Teclas especiales...
+001370Está usando la versión más reciente de Zentor Timer.
+001371No se ha podido comprobar si hay una versión nueva.
+001372Compruebe su conexión a Internet o inténtelo de nuevo más tarde.
+001374¿Desea abrir ahora la página de descarga?
 001377Abrir la carpeta de inicio automático
 001378Crear un acceso directo en el escritorio
 001379Crear un acceso directo en el inicio automático
 001380Cronómetro
 001381Empezar en pausa
+001382El cronómetro empieza en pausa y corre en cuanto lo reanude.
+001383Texto que se muestra junto al tiempo transcurrido
+001387Poner a cero el tiempo inicial
+001388Cronómetro
+001389Cronómetro
+001390Poner el cronómetro a cero (R)
+001392Ya ha iniciado Zentor Timer muchas veces. Esperamos que le sea útil.
+001393El programa es gratuito. Su desarrollo se financia con las donaciones de sus usuarios.
+001394¿Desea abrir ahora la página de donaciones?
+001398https://www.example.com/zentor-timer/donate
+001399Apoyar Zentor Timer
+001510Coordenada X del punto, en píxeles de pantalla [0-3000]
+001511Coordenada Y del punto, en píxeles de pantalla [0-3000]
+001514Pulse aquí el botón del ratón, arrastre hasta cualquier punto de la pantalla y suéltelo allí.
+001515Entonces se rellenan sus coordenadas X e Y.
+001517Marcado: hacer clic en el punto indicado por X e Y.
+001518Sin marcar: hacer clic donde esté el puntero del ratón.
+001560Clic del ratón:
+001561botón izquierdo
+001562botón izquierdo, doble clic
+001563botón central
+001564botón derecho
+001567en el punto
 001570Botón izquierdo
 001571Botón izquierdo, doble clic
 001572Botón central
 001573Botón derecho
+001610Horas
+001611Minutos
+001612Segundos
+001615Elija una acción y una condición, configure sus detalles y pulse Activar (F2).
+001616Deje el puntero del ratón sobre cualquier control para ver una descripción.
+001618Interrumpir la tarea (E)
+001619Esc cierra la ventana principal
+001620Usar mi propio color en los campos de entrada
+001621Haga clic para elegir el color de los campos de entrada
+001622Volver al color predeterminado
 001623Dejar que los programas se cierren normalmente
-001625Apagar la alimentación
+001624Los programas pueden pedirle que guarde su trabajo, y el apagado espera a que terminen. Sin marcar: los programas se cierran a la fuerza.
+001625Cortar la alimentación
 001626Dejar que los programas se cierren normalmente
+001627Los programas pueden pedirle que guarde su trabajo antes de cerrar la sesión. Sin marcar: los programas se cierran a la fuerza.
 001628Dejar que los programas se cierren normalmente
+001629Los programas pueden pedirle que guarde su trabajo antes del reinicio. Sin marcar: los programas se cierran a la fuerza.
+001630Esc en la ventana de cuenta atrás interrumpe la tarea
 001631Cero
 001632Hacer clic en un punto fijo
+001633Parámetros que se pasan al programa (opcional)
+001634Elija el programa o el documento que se abrirá
+001635Solo con esta contraseña se puede pausar o interrumpir la tarea y cerrar el programa.
+001636Justo antes de la acción se guarda una captura de pantalla, en el lugar indicado en la configuración global.
+001637La acción se ejecuta sin mostrar su ventana de resultado.
+001638Zentor Timer se cierra solo una vez ejecutada la acción.
 001639Cerrar de forma ordenada
+001640Pedir a las ventanas del programa que se cierren, como hace su botón de cierre. Sin marcar: el programa se termina de inmediato.
 001641Posición del cursor:
+001642Elija un archivo de sonido (MP3 o WAV)
+001643Indique dónde se guarda la captura; se admiten marcadores de fecha y hora como %Y-%m-%d.
 001645Calidad JPEG:
+001648Marcadores de fecha y hora
+001649La carpeta de las capturas puede contener marcadores. Cada vez que se guarda una captura se sustituyen por la fecha y la hora actuales, de modo que, por ejemplo, puede tener una carpeta por día.
+001650Marcadores
+001651%d
+001652día del mes (01-31)
+001653%m
+001654mes (01-12)
+001655%y
+001656año, cuatro cifras (igual que %Y)
+001657%Y
+001658año, cuatro cifras
+001659%H
+001660hora, reloj de 24 horas (00-23)
+001661%M
+001662minuto (00-59)
+001663%S
+001664segundo (00-59)
+001665%j
+001666día del año (001-366)
+001667%u
+001668día de la semana, lunes = 01 ... domingo = 07
+001669%w
+001670día de la semana, domingo = 01 ... sábado = 07
+001671%W
+001672semana del año, ISO 8601 (01-53)
+001673Carpeta con marcadores:
+001674Aceptar
+001675Cancelar
+001676La carpeta será:
+001680Notas
+001681Los marcadores distinguen mayúsculas y minúsculas: %m es el mes, %M el minuto.
+001682Los nombres del equipo y del usuario pueden contener caracteres no permitidos en los nombres de archivo.
+001683%C
+001684nombre del equipo, en minúsculas
+001685%U
+001686nombre del usuario
+001687El nombre de archivo de la captura puede contener marcadores. Cada vez que se guarda la captura se sustituyen por la fecha y la hora actuales.
+001688El archivo será:
+001689Nombre de archivo con marcadores:
+001690Marcadores de fecha y hora
+001691Calidad JPEG de la captura de pantalla [1-100]
+001692Colaboradores
+001693Traducciones:
+001694Estas personas ayudaron a mejorar Zentor Timer probándolo, informando de problemas y proponiendo ideas. ¡Gracias!
 001696Repetir cada día
 001697Cuando termine un programa
 001698Programa (título de ventana o nombre de archivo):
+001700La barra de progreso de la cuenta atrás se llena en lugar de vaciarse
+001703Horas favoritas
 001704Todos los adaptadores
 001705descarga
 001706subida
 001707total
 001709Tráfico de red
+001711Opciones de la ventana de mensaje
+001712Elija un adaptador de red.
+001713Tráfico de red
+001714Introduzca un número entero de 1 a 9999 KB/s.
+001715Solo el tráfico entrante
+001716Solo el tráfico saliente
+001717El tráfico entrante y saliente juntos
+001718Seguir vigilando después de la acción y volver a ejecutarla cada vez que se cumpla la condición.
+001721Mostrar el mensaje en un cuadro de texto
+001722Opciones
+001723Usar fuente en negrita
 001725Mostrar un mensaje y reproducir un sonido
 001729Elegir un archivo de sonido...
