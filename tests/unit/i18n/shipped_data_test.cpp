@@ -25,26 +25,37 @@ QByteArray bytesOf(const QString& path)
 
 // The file must be what the program itself would write: UTF-8, CR LF after
 // every line, lines in the order the readers sort them into, unique keys.
+// Failures name the file and the first offending line.
 KeyedLines readShippedKeyedFile(const QString& path)
 {
+    const std::string name = path.toStdString();
     const QByteArray bytes = bytesOf(path);
-    EXPECT_FALSE(bytes.isEmpty()) << path.toStdString();
-    EXPECT_TRUE(bytes.endsWith("\r\n")) << path.toStdString();
-    EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n')) << path.toStdString();
-    EXPECT_EQ(bytes.count("\r\n"), bytes.count('\r')) << path.toStdString();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    (void)utf8.decode(bytes);
-    EXPECT_FALSE(utf8.hasError()) << path.toStdString();
+    EXPECT_FALSE(bytes.isEmpty()) << name;
+    EXPECT_TRUE(bytes.endsWith("\r\n")) << name;
+    EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n')) << name << ": a line ends in a bare LF";
+    EXPECT_EQ(bytes.count("\r\n"), bytes.count('\r')) << name << ": a line ends in a bare CR";
+    for (const QByteArray& line : bytes.split('\n')) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        // decode() converts only once its result becomes a string.
+        const QString decoded = utf8.decode(line);
+        EXPECT_FALSE(utf8.hasError()) << name << ": not UTF-8 in the line " << line.left(6).toStdString();
+    }
 
     const QStringList lines = readLines(path);
     QStringList sorted = lines;
     sortKeyedLines(sorted);
-    EXPECT_EQ(lines, sorted) << path.toStdString();
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i) != sorted.at(i)) {
+            ADD_FAILURE() << name << ": not sorted; the line " << i + 1 << " should be "
+                          << sorted.at(i).left(6).toStdString() << ", not " << lines.at(i).left(6).toStdString();
+            break;
+        }
+    }
     const KeyedLines split = splitKeyedLines(lines, true);
     static const QRegularExpression sixDigits(QStringLiteral("^\\d{6}$"));
     for (const QString& key : split.keys) {
-        EXPECT_TRUE(sixDigits.match(key).hasMatch()) << path.toStdString() << ": " << key.toStdString();
-        EXPECT_EQ(split.keys.count(key), 1) << path.toStdString() << ": " << key.toStdString();
+        EXPECT_TRUE(sixDigits.match(key).hasMatch()) << name << ": " << key.toStdString();
+        EXPECT_EQ(split.keys.count(key), 1) << name << ": " << key.toStdString();
     }
     return split;
 }
@@ -63,19 +74,66 @@ TEST(ShippedCatalogue, EnglishHasATextForEveryIdTheProgramUses)
     }
 }
 
-TEST(ShippedCatalogue, TranslationsOnlyHoldIdsEnglishHas)
+const char* const kTranslations[] = {"pl", "nl", "es"};
+
+// What a translation has to carry over from the English text because the
+// program or the reader relies on it: date and time placeholders, the keys
+// named in brackets, numbers (ranges, limits), accelerator marks, escaped
+// line breaks, and the blanks and endings that labels and joined texts use.
+QStringList markersOf(const QString& text)
+{
+    static const QRegularExpression token(QStringLiteral("%[A-Za-z]|\\([A-Z][A-Z0-9]?\\)|\\d+|&|\\\\n"));
+    QStringList markers;
+    for (auto it = token.globalMatch(text); it.hasNext();)
+        markers.append(it.next().captured());
+    if (text.startsWith(u' '))
+        markers.append(QStringLiteral("leading blank"));
+    if (text.endsWith(u' '))
+        markers.append(QStringLiteral("trailing blank"));
+    if (text.endsWith(u':'))
+        markers.append(QStringLiteral("ending colon"));
+    if (text.endsWith(QStringLiteral("...")))
+        markers.append(QStringLiteral("ending ellipsis"));
+    markers.sort();
+    return markers;
+}
+
+TEST(ShippedCatalogue, MarkersOfATextAreFound)
+{
+    EXPECT_EQ(markersOf(QStringLiteral("Folder (%Y-%m) [1-100], press F (E) & go \\n:")),
+              QStringList({QStringLiteral("%Y"), QStringLiteral("%m"), QStringLiteral("&"), QStringLiteral("(E)"),
+                           QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("\\n"),
+                           QStringLiteral("ending colon")}));
+    EXPECT_EQ(markersOf(QStringLiteral(" Browse... ")), QStringList({QStringLiteral("leading blank"), QStringLiteral("trailing blank")}));
+    EXPECT_EQ(markersOf(QStringLiteral("Browse...")), QStringList({QStringLiteral("ending ellipsis")}));
+}
+
+TEST(ShippedCatalogue, TranslationsAreCompleteAndKeepTheMarkersOfEnglish)
 {
     const KeyedLines english = readShippedKeyedFile(kData + QStringLiteral("/Lang/000001.en"));
-    for (const char* code : {"pl", "nl", "es"}) {
+    ASSERT_GT(english.keys.size(), 300);
+    for (const char* code : kTranslations) {
         const KeyedLines translated = readShippedKeyedFile(kData + QStringLiteral("/Lang/000001.") + QLatin1String(code));
-        EXPECT_GT(translated.keys.size(), 100) << code;
-        int differing = 0;
-        for (int i = 0; i < translated.keys.size(); ++i) {
-            EXPECT_TRUE(english.contains(translated.keys.at(i))) << code << ": " << translated.keys.at(i).toStdString();
-            EXPECT_FALSE(translated.values.at(i).trimmed().isEmpty()) << code << ": " << translated.keys.at(i).toStdString();
-            differing += translated.values.at(i) != english.value(translated.keys.at(i)) ? 1 : 0;
+        for (int i = 0; i < english.keys.size(); ++i) {
+            const std::string id = english.keys.at(i).toStdString();
+            const int t = translated.find(english.keys.at(i));
+            if (t < 0) {
+                ADD_FAILURE() << code << ": " << id << " is missing";
+                continue;
+            }
+            const QString& text = translated.values.at(t);
+            EXPECT_FALSE(text.trimmed().isEmpty()) << code << ": " << id << " is empty";
+            EXPECT_EQ(markersOf(text), markersOf(english.values.at(i)))
+                << code << ": " << id << " \"" << text.toStdString() << "\" does not keep the markers of \""
+                << english.values.at(i).toStdString() << "\"";
         }
-        // A few words such as "Help" or "Stopwatch" may match; a copied file would not.
+        int differing = 0;
+        for (int t = 0; t < translated.keys.size(); ++t) {
+            EXPECT_TRUE(english.contains(translated.keys.at(t))) << code << ": " << translated.keys.at(t).toStdString()
+                                                                 << " is not in the English catalogue";
+            differing += translated.values.at(t) != english.value(translated.keys.at(t)) ? 1 : 0;
+        }
+        // A few words such as "OK" or "JPEG" are the same; a copied file is not.
         EXPECT_GT(differing, translated.keys.size() * 9 / 10) << code;
     }
 }
