@@ -143,6 +143,24 @@ TEST(ShippedCatalogue, SpanishLanguageName)
     EXPECT_EQ(readLines(kData + QStringLiteral("/Lang/000002.es")).value(0), QStringLiteral("Español"));
 }
 
+// The help menu opens these with the desktop's text viewer, so they must read
+// as UTF-8 there and keep the line ends of the other shipped files.
+TEST(ShippedHelp, LicenceAndChangeLogOfEveryLanguage)
+{
+    for (const char* file : {"License.txt", "Licencja.txt", "Licentie.txt", "Licencia.txt", "Changelog-en.txt",
+                             "Changelog-pl.txt"}) {
+        const QByteArray bytes = bytesOf(kData + QStringLiteral("/Help/") + QLatin1String(file));
+        EXPECT_GT(bytes.size(), 300) << file;
+        EXPECT_TRUE(bytes.endsWith("\r\n")) << file;
+        EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n')) << file;
+        EXPECT_EQ(bytes.count("\r\n"), bytes.count('\r')) << file;
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8.decode(bytes);
+        EXPECT_FALSE(utf8.hasError()) << file;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Zentor Timer - "))) << file;
+    }
+}
+
 TEST(ShippedTemplates, EveryLanguageHoldsTheRequiredKeysWithItsOwnCode)
 {
     for (const char* code : {"en", "es", "nl", "pl"}) {
