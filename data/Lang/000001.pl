@@ -28,7 +28,7 @@
 000060Pokaż okno odliczania
 000061Minimalizuj do paska zadań
 000062Minimalizuj do zasobnika
-000063Ukryj na pasku zadań
+000063Nie pokazuj na pasku zadań
 000070Schematy:
 000071Skróty
 000072Aktywuj
@@ -222,7 +222,7 @@
 001510Współrzędna X punktu, w pikselach ekranu [0-3000]
 001511Współrzędna Y punktu, w pikselach ekranu [0-3000]
 001514Naciśnij tutaj przycisk myszy, przeciągnij do dowolnego punktu ekranu i tam go zwolnij.
-001515Jego współrzędne X i Y zostaną wtedy wpisane.
+001515Współrzędne X i Y tego punktu zostaną wtedy wpisane.
 001517Zaznaczone: kliknięcie w punkcie o podanych X i Y.
 001518Niezaznaczone: kliknięcie tam, gdzie jest kursor myszy.
 001560Kliknięcie myszą:
@@ -331,6 +331,6 @@
 001718Obserwuj dalej po akcji i wykonuj ją ponownie za każdym razem, gdy warunek zostanie spełniony.
 001721Pokaż komunikat w polu tekstowym
 001722Opcje
-001723Pogrubiona czcionka
+001723Używaj pogrubionej czcionki
 001725Pokaż komunikat i odtwórz dźwięk
 001729Wybierz plik dźwiękowy...
