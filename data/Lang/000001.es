@@ -27,7 +27,7 @@
 000055Carga del procesador
 000060Mostrar la ventana de cuenta atrás
 000061Minimizar a la barra de tareas
-000062Minimizar a la bandeja del sistema
+000062Minimizar a la bandeja
 000063Ocultar de la barra de tareas
 000070Esquemas:
 000071Accesos directos
@@ -84,7 +84,7 @@
 000311Se cerrará un programa
 000312Copiar el texto al portapapeles
 000313Minimizar a la barra de tareas (M)
-000314Minimizar a la bandeja del sistema (H)
+000314Minimizar a la bandeja (H)
 000315Mantener esta ventana encima (T)
 000316Pausar o reanudar (P)
 000317Inicio o última acción:
@@ -168,7 +168,7 @@
 001202no se encuentra en la lista de esquemas.
 001300Cerrar un programa
 001301por el título de la ventana
-001302por el nombre del archivo del programa
+001302por el nombre del archivo
 001303Actualizar la lista de programas en ejecución
 001305Apoyar el programa (donación)
 001330Guardar la captura de pantalla como
@@ -186,9 +186,9 @@
 001345Guardar el esquema
 001346Eliminar el esquema
 001348Marcado: la captura siempre sustituye al mismo archivo. Sin marcar: cada captura se guarda como un archivo nuevo en la carpeta.
-001349Guardar una captura de pantalla
-001350está por debajo de
-001351está por encima de
+001349Capturar la pantalla
+001350por debajo
+001351por encima
 001352durante al menos
 001353Umbral en porcentaje:
 001354segundos
