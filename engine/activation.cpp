@@ -170,6 +170,7 @@ bool Scheduler::activateCountdown()
 
     // The immediate tick counts the first second, so the countdown shows one
     // second less at once and fires a second before the computed duration.
+    beginWarningRound(run_.remainingSeconds);
     setCountdown(run_.remainingSeconds, -1000);
     runTick();
     setTimer(EngineTimer::Idle, true);
