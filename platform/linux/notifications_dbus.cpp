@@ -134,6 +134,9 @@ void DbusNotifications::sendLatest()
         actions << b.key << b.label;
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(c.critical ? kCriticalUrgency : kNormalUrgency));
+    // An update of what is on the screen must not sound like a new arrival.
+    if (id_ != 0)
+        hints.insert(QStringLiteral("suppress-sound"), true);
     QDBusMessage notify = method(QStringLiteral("Notify"));
     // A critical notification never expires by itself: -1 would let the
     // server take it away while the user is not looking.

@@ -96,6 +96,10 @@ TEST_F(NotificationServerTest, TheWarningCarriesBothButtonsAndIsReplacedInPlace)
     const auto update = callsOf(server, QStringLiteral("Notify")).back();
     EXPECT_EQ(update.args[1].toUInt(), 1u);  // the server's id of the first
     EXPECT_EQ(update.args[4].toString(), QStringLiteral("[001940] 00:00:59"));
+    QVariantMap updateHints;
+    update.args[6].value<QDBusArgument>() >> updateHints;
+    EXPECT_TRUE(updateHints.value(QStringLiteral("suppress-sound")).toBool());
+    EXPECT_FALSE(hints.contains(QStringLiteral("suppress-sound")));
 }
 
 TEST_F(NotificationServerTest, PostponeMovesTheDeadlineAndCancelAbortsTheRun)
@@ -118,6 +122,29 @@ TEST_F(NotificationServerTest, PostponeMovesTheDeadlineAndCancelAbortsTheRun)
     EXPECT_TRUE(runUntil([&] { return callsOf(server, QStringLiteral("CloseNotification")).size() == 2; }));
     h.second(100);
     EXPECT_TRUE(h.power.calls.isEmpty());
+}
+
+TEST_F(NotificationServerTest, UpdatesBeforeTheServerAnswersAreFoldedAndAnEarlyCloseShowsNothing)
+{
+    zt::platform::NotificationContent content;
+    content.summary = QStringLiteral("Shut down");
+    content.buttons = {{QStringLiteral("cancel"), QStringLiteral("Cancel")}};
+    for (const char* body : {"3", "2", "1"}) {
+        content.body = QLatin1String(body);
+        client.show(content);
+    }
+    ASSERT_TRUE(runUntil([&] { return !callsOf(server, QStringLiteral("Notify")).empty(); }));
+    runUntil([] { return false; }, std::chrono::milliseconds(300));
+    const auto notified = callsOf(server, QStringLiteral("Notify"));
+    ASSERT_EQ(notified.size(), 1u);
+    EXPECT_EQ(notified.front().args[4].toString(), QStringLiteral("1"));
+
+    client.close();
+    server.clearCalls(kPath);
+    client.show(content);
+    client.close();
+    runUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_TRUE(callsOf(server, QStringLiteral("Notify")).empty());
 }
 
 TEST(NoNotificationServerTest, TheCountdownWindowComesUpInstead)
