@@ -29,6 +29,14 @@ PowerWarningSettings readPowerWarningSettings(const storage::ConfigStore& config
     return s;
 }
 
+void storePowerWarningSettings(storage::ConfigStore& config, const PowerWarningSettings& s)
+{
+    config.set(QLatin1String(kWarnBeforePowerKey), s.enabled ? QStringLiteral("1") : QStringLiteral("0"));
+    const int lead =
+        std::clamp(s.leadSeconds, PowerWarningSettings::kMinLeadSeconds, PowerWarningSettings::kMaxLeadSeconds);
+    config.set(QLatin1String(kWarningLeadKey), QString::number(lead));
+}
+
 bool warnsBefore(Action action, Condition condition)
 {
     const bool endsWork = action == Action::ShutDown || action == Action::Restart || action == Action::LogOff

@@ -33,6 +33,8 @@ struct PowerWarningSettings {
 // Reads the two keys; a lead time that is no whole number is the default,
 // one out of range is brought into it.
 PowerWarningSettings readPowerWarningSettings(const storage::ConfigStore& config);
+// Writes them as the options dialog confirms them (the lead time brought into range).
+void storePowerWarningSettings(storage::ConfigStore& config, const PowerWarningSettings& settings);
 
 // How far Postpone moves the action.
 inline constexpr int kPostponeSeconds = 600;

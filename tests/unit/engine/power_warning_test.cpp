@@ -109,6 +109,23 @@ TEST(PowerWarning, OnlyPowerActionsWithAKnownMomentAndLongEnoughRunsAreWarned)
     }
 }
 
+TEST(PowerWarning, SettingsWrittenByTheOptionsAreReadBackWithinRange)
+{
+    storage::ConfigStore config;
+    EXPECT_TRUE(readPowerWarningSettings(config).enabled);
+    EXPECT_EQ(readPowerWarningSettings(config).leadSeconds, 60);
+    for (const auto& [enabled, lead, stored] : {std::tuple{false, 45, 45}, {true, 5, 10}, {true, 99999, 3600}}) {
+        PowerWarningSettings s;
+        s.enabled = enabled;
+        s.leadSeconds = lead;
+        storePowerWarningSettings(config, s);
+        EXPECT_EQ(config.value(QStringLiteral("000030")), enabled ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(config.value(QStringLiteral("000031")), QString::number(stored));
+        EXPECT_EQ(readPowerWarningSettings(config).enabled, enabled);
+        EXPECT_EQ(readPowerWarningSettings(config).leadSeconds, stored);
+    }
+}
+
 TEST(PowerWarning, AtTimeWarnsBeforeTheClockTime)
 {
     Harness h;  // the clock reads 07:05:09
