@@ -168,9 +168,9 @@ bool Scheduler::activateCountdown()
     if (deps_.rememberTask)
         deps_.rememberTask(task());
 
+    beginWarningRound(run_.remainingSeconds);
     // The immediate tick counts the first second, so the countdown shows one
     // second less at once and fires a second before the computed duration.
-    beginWarningRound(run_.remainingSeconds);
     setCountdown(run_.remainingSeconds, -1000);
     runTick();
     setTimer(EngineTimer::Idle, true);
