@@ -11,6 +11,7 @@
 #include "platform/linux/image_file_writer.h"
 #include "platform/linux/input_xtest.h"
 #include "platform/linux/network_proc.h"
+#include "platform/linux/notifications_dbus.h"
 #include "platform/linux/power_linux.h"
 #include "platform/linux/process_list_proc.h"
 #include "platform/linux/processor_load_proc.h"
@@ -49,6 +50,8 @@ struct LinuxPlatform {
     std::shared_ptr<platform::linux_impl::SdlMixerSession> mixer = std::make_shared<platform::linux_impl::SdlMixerSession>();
     platform::linux_impl::SdlAudioPlayer actionPlayer{mixer};
     platform::linux_impl::SdlAudioPlayer previewPlayer{mixer};
+    // The warning before a power action; touches the session bus on first use only.
+    platform::linux_impl::DbusNotifications notifications;
 };
 
 class ProgramModel {

@@ -168,6 +168,7 @@ bool Scheduler::activateCountdown()
     if (deps_.rememberTask)
         deps_.rememberTask(task());
 
+    beginWarningRound(run_.remainingSeconds);
     // The immediate tick counts the first second, so the countdown shows one
     // second less at once and fires a second before the computed duration.
     setCountdown(run_.remainingSeconds, -1000);

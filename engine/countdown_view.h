@@ -38,6 +38,15 @@ inline LabelView boldLabel()
     return l;
 }
 
+inline LabelView hiddenAlertLabel()
+{
+    LabelView l;
+    l.visible = false;
+    l.bold = true;
+    l.red = true;
+    return l;
+}
+
 inline ButtonView hiddenButton(QString caption = QString())
 {
     ButtonView b;
@@ -71,6 +80,11 @@ struct CountdownScreen {
     ButtonView stopwatchResetButton = hiddenButton(QStringLiteral("R"));  // SpeedButton10
     ButtonView stayOnTopBox;         // CheckBox1
     bool stayOnTopChecked = false;
+    // The power action is near and the desktop could not show the warning:
+    // a line saying so and a button that postpones the action
+    // (Scheduler::WarningPostpone); hidden otherwise.
+    LabelView warningLine = hiddenAlertLabel();
+    ButtonView postponeButton = hiddenButton();
 };
 
 // The password prompt (fm_podal_haslo). The entry itself lives in the view.
@@ -143,6 +157,13 @@ public:
     virtual void restoreApplication() = 0;
     virtual void bringApplicationToFront() = 0;
     virtual void focusCountdown() = 0;
+    // The countdown window carries a warning the desktop could not show. The
+    // rendered screen has already made it visible and on top; the view brings
+    // it up over other windows (restoring the application when minimised)
+    // WITHOUT taking the keyboard focus, since keys typed elsewhere must not
+    // reach its one-key commands, and asks for the user's attention
+    // (QApplication::alert). The default does nothing beyond the screen.
+    virtual void alertCountdown() {}
     virtual void focusResultWindow(actions::ResultWindowKind kind) = 0;
     // Clears the prompt's entry and gives it the focus.
     virtual void clearPasswordEntry() = 0;

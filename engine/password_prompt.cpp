@@ -7,6 +7,7 @@ namespace zt::engine {
 
 void Scheduler::openPasswordPrompt(bool raise)
 {
+    warning_.postponeAfterPassword = false;  // a requester of a postpone sets it again
     PromptScreen& p = screen_.prompt;
     p.errorVisible = false;
     p.request = text("000501");
@@ -31,6 +32,14 @@ void Scheduler::PasswordOk(const QString& entry)
         screen_.prompt.errorVisible = true;
         render();
         deps_.view.clearPasswordEntry();
+        return;
+    }
+    if (warning_.postponeAfterPassword) {
+        warning_.postponeAfterPassword = false;
+        screen_.prompt.visible = false;
+        screen_.countdown.enabled = true;
+        postponeRun();
+        render();
         return;
     }
     if (run_.pendingRequest) {

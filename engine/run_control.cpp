@@ -99,6 +99,8 @@ void Scheduler::togglePauseUnprotected()
         setCountdown(run_.remainingSeconds);  // the paused time does not count
     setTimer(timer, resume);
     setPausedLook(!resume);
+    if (!resume)
+        endPowerWarning();  // nothing fires while paused
 }
 
 void Scheduler::TogglePause()
@@ -173,6 +175,7 @@ void Scheduler::abortUnprotected()
 
 void Scheduler::EndOfRunCleanup()
 {
+    endPowerWarning();
     if (task().action == Action::ScreensaverOff)
         actions::RestoreScreensaver(deps_.platform.screenSaver);
     screen_.shell.icon = IconColour::Green;

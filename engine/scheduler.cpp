@@ -31,6 +31,7 @@ Scheduler::Scheduler(SchedulerDeps deps)
     : deps_(std::move(deps)), formats_(false, deps_.locale)
 {
     screen_.shell.appTitle = deps_.applicationTitle;
+    connectPowerWarning();
 }
 
 bool Scheduler::timerRunning(EngineTimer timer) const

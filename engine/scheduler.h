@@ -11,10 +11,12 @@
 #include "engine/clock_formats.h"
 #include "engine/countdown_view.h"
 #include "engine/monitors.h"
+#include "engine/power_warning.h"
 #include "engine/run_state.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/notifications.h"
 #include "platform/power.h"
 #include "platform/processes.h"
 #include "platform/screensaver.h"
@@ -73,6 +75,9 @@ struct SchedulerDeps {
     // The title the application shows outside a run.
     QString applicationTitle = QStringLiteral("Zentor Timer");
     QLocale locale = QLocale::system();
+    // The desktop's notifications, for the warning before a power action;
+    // without them the countdown window gives the warning.
+    platform::Notifications* notifications = nullptr;
 };
 
 // Keys the countdown window handles before its controls see them.
@@ -131,6 +136,13 @@ public:
     // Undoes what a run changed; also used when the program ends.
     void EndOfRunCleanup();
 
+    // The warning before a power action: its Cancel (the abort, password
+    // included) and its Postpone (the action 10 minutes later, with the
+    // password as for a pause). The notification's buttons come here by
+    // themselves; the countdown window's postpone button calls WarningPostpone.
+    void WarningCancel();
+    void WarningPostpone();
+
 private:
     // Activation and its texts.
     bool activateCountdown();
@@ -181,6 +193,15 @@ private:
     actions::RepeatOptions repeatOptions() const;
     void refreshStopwatchTexts();
 
+    // The warning before a power action.
+    void connectPowerWarning();
+    void beginWarningRound(std::int32_t roundSeconds);
+    void updatePowerWarning();
+    void endPowerWarning();
+    void warnInCountdownWindow();
+    void postponeRun();
+    platform::NotificationContent warningContent() const;
+
     QString text(const char* id) const;
     const task::TaskRecord& task() const { return deps_.editor.task(); }
     void render();
@@ -196,6 +217,7 @@ private:
     // Deadline of the countdown: wall-clock time for AtTime, else monotonic ms.
     QDateTime wallDeadline_;
     std::int64_t monoDeadlineMs_ = 0;
+    PowerWarningState warning_{deps_.notifications};
 };
 
 }  // namespace zt::engine

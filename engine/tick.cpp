@@ -129,6 +129,7 @@ void Scheduler::runTick()
     }
 
     refreshTimeDisplays();
+    updatePowerWarning();
 
     if (run_.remainingSeconds <= 0)
         fire();
@@ -276,6 +277,7 @@ void Scheduler::rearm(bool atLeastTwo)
         }
     }
     setCountdown(seconds);
+    beginWarningRound(seconds);
     setTimer(EngineTimer::Tick, true);
 }
 

@@ -334,3 +334,10 @@
 001723Usar fuente en negrita
 001725Mostrar un mensaje y reproducir un sonido
 001729Elegir un archivo de sonido...
+001940Quedan %1. Guarde su trabajo ahora.
+001941Cancelar
+001942Posponer 10 minutos
+001943¡Guarde su trabajo ahora!
+001944Avisar antes de apagar
+001945Tiempo de aviso (segundos):
+001946Antes de apagar, reiniciar, cerrar la sesión, suspender o hibernar aparece una notificación con los botones Cancelar y Posponer.

@@ -334,3 +334,10 @@
 001723Używaj pogrubionej czcionki
 001725Pokaż komunikat i odtwórz dźwięk
 001729Wybierz plik dźwiękowy...
+001940Pozostało %1. Zapisz teraz swoją pracę.
+001941Anuluj
+001942Odłóż o 10 minut
+001943Zapisz teraz swoją pracę!
+001944Ostrzegaj przed wyłączeniem
+001945Czas ostrzeżenia (sekundy):
+001946Przed wyłączeniem, ponownym uruchomieniem, wylogowaniem, uśpieniem lub hibernacją pojawi się powiadomienie z przyciskami Anuluj i Odłóż.

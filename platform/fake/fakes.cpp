@@ -220,4 +220,43 @@ std::optional<QByteArray> FakeHttp::get(const QString& url)
     return it->second;
 }
 
+void FakeNotifications::show(const platform::NotificationContent& content)
+{
+    QStringList buttons;
+    for (const auto& b : content.buttons)
+        buttons << b.key + QLatin1Char('=') + b.label;
+    record(QStringLiteral("show %1 | %2 | %3%4")
+               .arg(content.summary, content.body, buttons.join(QLatin1Char(',')),
+                    content.critical ? QStringLiteral(" | critical") : QString()));
+    shown = content;
+}
+
+void FakeNotifications::close()
+{
+    record(QStringLiteral("close"));
+    shown.reset();
+}
+
+void FakeNotifications::click(const QString& key)
+{
+    if (shown && events.buttonClicked)
+        events.buttonClicked(key);
+}
+
+void FakeNotifications::dismiss()
+{
+    if (!shown)
+        return;
+    shown.reset();
+    if (events.closedOnDesktop)
+        events.closedOnDesktop();
+}
+
+void FakeNotifications::refuse()
+{
+    shown.reset();
+    if (events.unavailable)
+        events.unavailable();
+}
+
 }  // namespace zt::fake

@@ -8,6 +8,7 @@
 #include "platform/input.h"
 #include "platform/jpeg.h"
 #include "platform/network.h"
+#include "platform/notifications.h"
 #include "platform/power.h"
 #include "platform/processes.h"
 #include "platform/processor_load.h"
@@ -20,6 +21,7 @@
 #include <QStringList>
 #include <deque>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace zt::fake {
@@ -162,6 +164,22 @@ public:
     bool isValidMp3(const QString& path) override;
     // Simulates the end of playback.
     void finish();
+};
+
+// Records what the desktop would show; a test plays the user or the server
+// through the events.
+class FakeNotifications : public platform::Notifications, public Recorder {
+public:
+    platform::NotificationEvents events;
+    // What the desktop shows now; empty when nothing is shown.
+    std::optional<platform::NotificationContent> shown;
+    void setEvents(platform::NotificationEvents e) override { events = std::move(e); }
+    void show(const platform::NotificationContent& content) override;
+    void close() override;
+    // The user clicks a button / closes it; the server turns it away.
+    void click(const QString& key);
+    void dismiss();
+    void refuse();
 };
 
 class FakeHttp : public platform::HttpClient, public Recorder {

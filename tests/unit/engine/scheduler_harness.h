@@ -69,6 +69,7 @@ public:
     void restoreApplication() override { calls.append(QStringLiteral("restoreApplication")); }
     void bringApplicationToFront() override { calls.append(QStringLiteral("bringToFront")); }
     void focusCountdown() override { calls.append(QStringLiteral("focusCountdown")); }
+    void alertCountdown() override { calls.append(QStringLiteral("alertCountdown")); }
     void focusResultWindow(actions::ResultWindowKind kind) override
     {
         calls.append(QStringLiteral("focusResultWindow %1").arg(int(kind)));
@@ -121,15 +122,21 @@ struct Harness {
     fake::FakeAudioPlayer previewPlayer;
     RecordingView view;
     RecordingTimers timers;
+    fake::FakeNotifications notifications;
+    // Where the scheduler sends its warnings: the fake above unless a test
+    // brings a real client.
+    platform::Notifications* notifier = &notifications;
     int remembered = 0;
     Scheduler scheduler{SchedulerDeps{
         editor, catalogue, config, clock, monitors,
         ActionPlatform{power, input, shell, windows, processes, screenSaver, system, capturer, actionPlayer,
                        previewPlayer},
         view, timers, ProgramFolders{false, QStringLiteral("/tmp/zt-shots"), QStringLiteral("/opt/zt")},
-        [this](const task::TaskRecord&) { ++remembered; }, QStringLiteral("Zentor Timer"), QLocale(QLocale::English)}};
+        [this](const task::TaskRecord&) { ++remembered; }, QStringLiteral("Zentor Timer"), QLocale(QLocale::English),
+        notifier}};
 
-    Harness()
+    explicit Harness(platform::Notifications* realNotifier = nullptr)
+        : notifier(realNotifier ? realNotifier : &notifications)
     {
         task().action = task::Action::ShowText;
         task().message.text = QStringLiteral("Tea is ready");
