@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QIcon>
+#include <QStyle>
 
 // The icons are in a static library: their resource is registered by hand.
 static void initDialogResources()
@@ -42,17 +43,18 @@ ContributorsWindow::ContributorsWindow(QWidget* parent)
     credits->setHeaderLabels({QStringLiteral("Name or nick"), QStringLiteral("Web page")});
     QTreeWidget* languages = ui_->VirtualStringTree2;
     languages->setHeaderLabels({QStringLiteral("Name or nick")});
-    // Two columns wide enough for the longest entries, however large the font.
-    const int column = std::max(160, fontMetrics().horizontalAdvance(QStringLiteral("https://github.com/martinpitt/python-dbusmock")) + 24);
-    credits->setColumnWidth(0, column);
-    credits->setColumnWidth(1, column);
-    credits->setMinimumWidth(2 * column + 8);
+    // Columns of at least 160 pixels, wider where an entry needs it.
+    int nameWidth = 160, addressWidth = 160;
+    const int padding = style()->pixelMetric(QStyle::PM_SmallIconSize) + 32;
+    for (const services::CreditRow& row : services::creditRows()) {
+        nameWidth = std::max(nameWidth, fontMetrics().horizontalAdvance(row.name) + padding);
+        addressWidth = std::max(addressWidth, fontMetrics().horizontalAdvance(row.address) + 24);
+    }
+    credits->setColumnWidth(0, nameWidth);
+    credits->setColumnWidth(1, addressWidth);
+    credits->setMinimumWidth(nameWidth + addressWidth + 2 * credits->frameWidth());
+    languages->setMinimumWidth(credits->minimumWidth());
     credits->header()->setStretchLastSection(true);
-    languages->setMinimumWidth(2 * column + 8);
-    const int row = fontMetrics().height() + 6;
-    credits->setMinimumHeight(row * 15 + credits->header()->sizeHint().height());
-    languages->setMinimumHeight(row * 4 + 8);
-    languages->setMaximumHeight(row * 4 + 8);
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -84,6 +86,11 @@ void ContributorsWindow::fillLists()
     for (const services::LanguageRow& row : services::languageRows()) {
         auto* item = new QTreeWidgetItem(languages, {row.name});
         item->setIcon(0, iconAt(kLanguageIcons, 4, row.icon));
+    }
+    // Each list is as tall as its rows, so neither scrolls nor trails empty space.
+    for (QTreeWidget* list : {credits, languages}) {
+        const int header = list->isHeaderHidden() ? 0 : list->header()->sizeHint().height();
+        list->setFixedHeight(header + list->topLevelItemCount() * list->sizeHintForRow(0) + 2 * list->frameWidth());
     }
 }
 

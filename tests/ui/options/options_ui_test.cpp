@@ -70,7 +70,8 @@ protected:
 
     void start(bool portable = false, const QStringList& extraConfig = {})
     {
-        copyFolder(QStringLiteral(ZT_PROGRAM_DATA "/Lang"), program + QStringLiteral("/Lang"));
+        const QString lang = qEnvironmentVariable("ZT_LANG_DIR", QStringLiteral(ZT_PROGRAM_DATA "/Lang"));
+        copyFolder(lang, program + QStringLiteral("/Lang"));
         copyFolder(QStringLiteral(ZT_PROGRAM_DATA "/Data"), program + QStringLiteral("/Data"));
         copyFolder(QStringLiteral(ZT_PROGRAM_DATA "/Help"), program + QStringLiteral("/Help"));
         if (portable) {
@@ -317,6 +318,46 @@ TEST_F(DialogsTest, AboutBoxAndContributorsListsThatDoNotGrow)
     EXPECT_FALSE(about->isVisible());
 }
 
+// Texts that a control shows in full: its layout gives it at least the room it asks for.
+void expectNothingCut(QWidget* window, const QString& language)
+{
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        const auto* label = qobject_cast<QLabel*>(w);
+        if ((label && !label->wordWrap()) || qobject_cast<QAbstractButton*>(w)) {
+            EXPECT_GE(w->width(), w->sizeHint().width())
+                << language.toStdString() << " " << w->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(DialogsTest, EveryTextFitsInEachLanguage)
+{
+    start(false, {services::kServerAddressKey + QStringLiteral("https://zt.example.org"),
+                  services::kSuggestionsMailboxKey + QStringLiteral("ideas@zt.example.org")});
+    for (const QString& code : {QStringLiteral("EN"), QStringLiteral("PL"), QStringLiteral("NL"), QStringLiteral("ES")}) {
+        state->catalogue.load(state->folders.langFolder, code);
+        const QString name = code.toLower();
+        app::OptionsDialog* options = openOptions();
+        expectNothingCut(options, code);
+        keepPicture(options, QStringLiteral("options-") + name);
+        options->reject();
+
+        services->showAbout();
+        app::AboutBox* about = services->aboutBox();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+        expectNothingCut(about, code);
+        keepPicture(about, QStringLiteral("about-") + name);
+        QTest::mouseClick(control<QPushButton>(about, "SpeedButton2"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(about->contributors()));
+        expectNothingCut(about->contributors(), code);
+        keepPicture(about->contributors(), QStringLiteral("contributors-") + name);
+        about->contributors()->accept();
+        about->reject();
+    }
+}
+
 TEST_F(DialogsTest, TheReminderPausesTheUpdateDelayUntilAnswered)
 {
     start(false, {services::kServerAddressKey + QStringLiteral("https://zt.example.org")});
@@ -358,6 +399,7 @@ int main(int argc, char** argv)
     options.screen = "1280x800x24";
     test::XServer server(options);
     server.exportDisplay();
+    setenv("XDG_RUNTIME_DIR", server.tempDir().c_str(), 1);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
