@@ -67,6 +67,7 @@ protected:
     std::unique_ptr<app::MainWindow> mainWindow;
     std::unique_ptr<app::AuxiliaryServices> services;
     int relabelled = 0;
+    int quits = 0;
 
     void start(bool portable = false, const QStringList& extraConfig = {})
     {
@@ -95,7 +96,7 @@ protected:
                                       ++relabelled;
                                       mainWindow->applyTexts(state->catalogue);
                                   },
-                                  {}},
+                                  [this] { ++quits; }},
             &pickers);
     }
 
@@ -361,33 +362,46 @@ TEST_F(DialogsTest, EveryTextFitsInEachLanguage)
 TEST_F(DialogsTest, TheReminderPausesTheUpdateDelayUntilAnswered)
 {
     start(false, {services::kServerAddressKey + QStringLiteral("https://zt.example.org")});
-    storage::writeLines(state->folders.configFolder + QStringLiteral("/000003.cfg"),
-                        {QStringLiteral("49"), QStringLiteral("0")});
-    // The question runs its own event loop: answer it from a timer inside that loop.
-    QString asked;
-    bool updateDelayRanWhileAsked = true;
-    QTimer answer;
-    answer.setInterval(50);
-    QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
-        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!question)
-            return;
-        answer.stop();
-        asked = question->objectName();
-        updateDelayRanWhileAsked = services->updateTimer().isActive();
-        keepPicture(question, QStringLiteral("reminder-en"));
-        question->button(QMessageBox::No)->click();
-    });
-    answer.start();
-    services->startTimers();
-    QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty(), 5000);
-    EXPECT_EQ(asked, QStringLiteral("reminderQuestion"));
-    EXPECT_FALSE(updateDelayRanWhileAsked);
-    QTRY_VERIFY(services->updateTimer().isActive());
-    EXPECT_EQ(storage::readLines(state->folders.configFolder + QStringLiteral("/000003.cfg")),
-              (QStringList{QStringLiteral("50"), QStringLiteral("0")}));
-    EXPECT_TRUE(shell.calls.isEmpty());
-    services->stopStartTimers();
+    const QString counterFile = state->folders.configFolder + QStringLiteral("/000003.cfg");
+    struct Round {
+        const char* before;
+        QMessageBox::StandardButton answer;
+        const char* after;
+    };
+    for (const Round& round : {Round{"49", QMessageBox::No, "0"}, Round{"99", QMessageBox::Yes, "1"}}) {
+        storage::writeLines(counterFile, {QString::fromLatin1(round.before), QStringLiteral("0")});
+        // A fresh start: the delays count from the beginning.
+        services = std::make_unique<app::AuxiliaryServices>(
+            app::AuxiliaryContext{*state, *placement, shell, http, clock, false, mainWindow.get(), {}, {}, {},
+                                  [this] { ++quits; }},
+            &pickers);
+        // The question runs its own event loop: answer it from a timer inside that loop.
+        QString asked;
+        bool updateDelayRanWhileAsked = true;
+        QTimer answer;
+        answer.setInterval(50);
+        QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+            auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!question)
+                return;
+            answer.stop();
+            asked = question->objectName();
+            updateDelayRanWhileAsked = services->updateTimer().isActive();
+            keepPicture(question, QStringLiteral("reminder-en"));
+            question->button(round.answer)->click();
+        });
+        answer.start();
+        services->startTimers();
+        QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty(), 5000);
+        EXPECT_EQ(asked, QStringLiteral("reminderQuestion"));
+        EXPECT_FALSE(updateDelayRanWhileAsked);
+        QTRY_VERIFY(services->updateTimer().isActive());
+        services->stopStartTimers();
+        EXPECT_EQ(storage::readLines(counterFile).value(1), QString::fromLatin1(round.after));
+    }
+    // Only Yes opened the page and ended the program.
+    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("openUrl https://zt.example.org/en/donate.php")});
+    EXPECT_EQ(quits, 1);
 }
 
 }  // namespace
