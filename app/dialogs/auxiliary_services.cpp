@@ -5,6 +5,7 @@
 #include "app/dialogs/pickers.h"
 #include "services/help_links.h"
 #include "services/start_counter.h"
+#include "storage/ini_file.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -240,7 +241,15 @@ void AuxiliaryServices::showOptions()
             *pickers_,
             context_.spanishUser,
             [this] { return context_.mainWindow ? context_.mainWindow->pos() : QPoint(); },
-            context_.countdownWindowPos,
+            [this] {
+                if (context_.countdownWindowPos)
+                    return context_.countdownWindowPos();
+                // No countdown window yet: keep the position stored for it.
+                const storage::IniFile ini(context_.state.folders.configFolder + QStringLiteral("/000001.ini"));
+                const QString section = QStringLiteral("Settings");
+                return QPoint(ini.readInt(section, QStringLiteral("CountdownLeft")),
+                              ini.readInt(section, QStringLiteral("CountdownTop")));
+            },
             [this] { stopStartTimers(); },
             [this] {
                 if (helpMenu_)

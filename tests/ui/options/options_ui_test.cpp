@@ -9,6 +9,7 @@
 #include "platform/fake/fakes.h"
 #include "services/project_server.h"
 #include "storage/colour_text.h"
+#include "storage/ini_file.h"
 #include "storage/text_file.h"
 #include "tests/support/x_server.h"
 
@@ -164,6 +165,8 @@ TEST_F(DialogsTest, ChoosingDutchAndPressingEnterStoresItAndRelabelsTheMainWindo
 TEST_F(DialogsTest, CancelAndEscChangeNothing)
 {
     start();
+    storage::IniFile(state->folders.configFolder + QStringLiteral("/000001.ini"))
+        .writeInt(QStringLiteral("Settings"), QStringLiteral("CountdownLeft"), 321);
     // OK once, so the file holds what the dialog writes.
     openOptions()->confirm();
     const QStringList before = configFile();
@@ -180,6 +183,10 @@ TEST_F(DialogsTest, CancelAndEscChangeNothing)
         EXPECT_FALSE(dialog->isVisible());
     }
     EXPECT_EQ(configFile(), before);
+    // OK wrote the position options and kept the countdown window's stored place.
+    const storage::IniFile ini(state->folders.configFolder + QStringLiteral("/000001.ini"));
+    EXPECT_EQ(ini.readInt(QStringLiteral("Settings"), QStringLiteral("SaveApplicationPosition"), -1), 0);
+    EXPECT_EQ(ini.readInt(QStringLiteral("Settings"), QStringLiteral("CountdownLeft"), -1), 321);
     EXPECT_EQ(state->catalogue.languageCode(), QStringLiteral("EN"));
     EXPECT_EQ(relabelled, 1);
 }
