@@ -179,17 +179,11 @@ void OptionsDialog::openDialog()
         chooseScreenshotKind(false);
     }
 
+    const QStringList languages = i18n::optionsLanguageList(false, s.folders.langFolder).entries;
     ui_->ComboBox2->clear();
-    ui_->ComboBox2->addItems(i18n::optionsLanguageList(false, s.folders.langFolder).entries);
-    ui_->ComboBox2->setCurrentIndex(
-        std::max(0, i18n::languageEntryIndex(
-                        [this] {
-                            QStringList entries;
-                            for (int i = 0; i < ui_->ComboBox2->count(); ++i)
-                                entries << ui_->ComboBox2->itemText(i);
-                            return entries;
-                        }(),
-                        s.catalogue.languageCode())));
+    ui_->ComboBox2->addItems(languages);
+    // A language the list does not offer stays unselected, and OK keeps it.
+    ui_->ComboBox2->setCurrentIndex(i18n::languageEntryIndex(languages, s.catalogue.languageCode()));
 
     ui_->ComboBox1->addItems({s.catalogue.text(QStringLiteral("000130")), s.catalogue.text(QStringLiteral("000131"))});
     ui_->ComboBox1->setCurrentIndex(-1);
@@ -245,7 +239,8 @@ void OptionsDialog::confirm()
 {
     StartupState& s = context_.state;
     storage::ConfigStore& config = s.config;
-    const QString code = ui_->ComboBox2->currentText().left(2);
+    const QString code = ui_->ComboBox2->currentIndex() >= 0 ? ui_->ComboBox2->currentText().left(2)
+                                                             : config.value(QStringLiteral("000003"));
     config.set(QStringLiteral("000003"), code);
     if (ui_->RadioButton6->isChecked()) {
         config.set(QStringLiteral("000001"), QStringLiteral("1"));

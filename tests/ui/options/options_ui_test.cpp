@@ -162,6 +162,17 @@ TEST_F(DialogsTest, ChoosingDutchAndPressingEnterStoresItAndRelabelsTheMainWindo
     EXPECT_TRUE(configFile().contains(QStringLiteral("000002") + state->folders.screenshotFolder));
 }
 
+TEST_F(DialogsTest, ALanguageTheListDoesNotOfferIsKeptByOk)
+{
+    start(false, {QStringLiteral("000003DE")});
+    state->catalogue.load(state->folders.langFolder, QStringLiteral("DE"));
+    app::OptionsDialog* dialog = openOptions();
+    EXPECT_EQ(control<QComboBox>(dialog, "ComboBox2")->currentIndex(), -1);
+    dialog->confirm();
+    EXPECT_TRUE(configFile().contains(QStringLiteral("000003DE")));
+    EXPECT_EQ(state->catalogue.languageCode(), QStringLiteral("DE"));
+}
+
 TEST_F(DialogsTest, CancelAndEscChangeNothing)
 {
     start();
