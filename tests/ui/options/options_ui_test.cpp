@@ -296,6 +296,10 @@ TEST_F(DialogsTest, HelpMenuInOrderWithPagesOnlyWithAServer)
     EXPECT_EQ(shell.calls, (QStringList{QStringLiteral("openUrl https://zt.example.org/en/contact.php"),
                                         QStringLiteral("openUrl %1/Help/Changelog-en.txt").arg(program)}));
     EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("Dotacje1"))->isVisible());
+    services->showHelpMenu();
+    QTRY_VERIFY(menu->isVisible());
+    keepPicture(menu, QStringLiteral("help-menu-en"));
+    menu->hide();
 
     state->config.set(services::kServerAddressKey, QString());
     services->showHelpMenu();
