@@ -1,10 +1,13 @@
 #include "app/application.h"
 
+#include "app/dialogs/auxiliary_services.h"
 #include "app/language_chooser.h"
 #include "app/main_window.h"
 #include "app/program_model.h"
 #include "app/startup.h"
 #include "app/window_placement.h"
+#include "platform/linux/http_linux.h"
+#include "platform/linux/linux_clock.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -54,11 +57,21 @@ int runApplication(int argc, char** argv)
     moveSettled.setSingleShot(true);
     moveSettled.setInterval(300);
 
+    platform::linux_impl::LinuxHttpClient http;
+    platform::linux_impl::LinuxClock clock;
+    AuxiliaryServices auxiliary({state, placement, platform.shell, http, clock, spanishUser, nullptr, {}, {}, {}, {}});
+
     MainWindow::Callbacks callbacks;
+    callbacks.about = [&] { auxiliary.showAbout(); };
+    callbacks.showHelpMenu = [&] { auxiliary.showHelpMenu(); };
+    callbacks.showOptionsDialog = [&] { auxiliary.showOptions(); };
     callbacks.escCloses = [&] { return state.config.isOn(QStringLiteral("000013")); };
     callbacks.moved = [&] { moveSettled.start(); };
     MainWindow form(callbacks);
     form.applyTexts(state.catalogue);
+    auxiliary.setMainWindow(&form);
+    auxiliary.setOptionsApplied([&] { form.applyTexts(state.catalogue); });
+    auxiliary.setQuit([&] { app.quit(); });
     QObject::connect(&moveSettled, &QTimer::timeout, &form,
                      [&] { placement.write(PlacedWindow::Main, form.pos()); });
 
@@ -66,6 +79,7 @@ int runApplication(int argc, char** argv)
     form.move(placement.restore(PlacedWindow::Main, centredOnScreen(form)));
     form.show();
     model.monitors().startProcessorSampler();
+    auxiliary.startTimers();
     return app.exec();
 }
 

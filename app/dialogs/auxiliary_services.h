@@ -1,0 +1,102 @@
+#pragma once
+// What hangs from the help button and the options menu item, and what runs a
+// few seconds after start: the help menu (popupmenu_pomoc) with its pages and
+// files, the about box, the options dialog, the update check and the donation
+// reminder with their start delays (timer_aktualizacja, Timer_dotacje).
+#include "app/startup.h"
+#include "app/window_placement.h"
+#include "platform/clock.h"
+#include "platform/http.h"
+#include "platform/shell.h"
+#include "services/start_delay.h"
+#include "services/update_check.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class QMenu;
+class QWidget;
+
+namespace zt::app {
+
+class AboutBox;
+class OptionsDialog;
+class Pickers;
+
+struct AuxiliaryContext {
+    StartupState& state;
+    WindowPlacement& placement;
+    platform::Shell& shell;
+    platform::HttpClient& http;
+    const platform::Clock& clock;
+    bool spanishUser = false;
+    QWidget* mainWindow = nullptr;  // owner of the dialogs and message boxes
+    std::function<QPoint()> countdownWindowPos;
+    // The main tick runs: the automatic update check is skipped.
+    std::function<bool()> countdownRunning;
+    // After a confirmed options dialog: relabel the main window, apply the
+    // input colour and the clock format.
+    std::function<void()> optionsApplied;
+    // The reminder was accepted: the program ends.
+    std::function<void()> quit;
+};
+
+class AuxiliaryServices : public QObject {
+    Q_OBJECT
+public:
+    // `pickers` may be null (the desktop's choosers are used); it must outlive this object.
+    explicit AuxiliaryServices(AuxiliaryContext context, Pickers* pickers = nullptr);
+    ~AuxiliaryServices() override;
+
+    // End of start-up: the update check runs after 30 ticks of 100 ms, the
+    // reminder after 20.
+    void startTimers();
+    // The owner of the dialogs; set before any of them is first shown.
+    void setMainWindow(QWidget* window) { context_.mainWindow = window; }
+    void setOptionsApplied(std::function<void()> applied) { context_.optionsApplied = std::move(applied); }
+    void setQuit(std::function<void()> quit) { context_.quit = std::move(quit); }
+    // Activation and the options dialog cancel both for the rest of the run.
+    void stopStartTimers();
+
+    void showHelpMenu();
+    void showHelpMessage();
+    void showOptions();
+    void showAbout();
+    // The help menu's update item: in portable mode the download page at once.
+    void checkForUpdatesFromMenu();
+    // CheckForUpdate: the check and its message.
+    void checkForUpdates(bool manual);
+    void openPage(const QString& address);
+
+    QMenu* helpMenu();
+    OptionsDialog* optionsDialog() const;
+    AboutBox* aboutBox() const;
+    QTimer& updateTimer() { return updateTimer_; }
+    QTimer& reminderTimer() { return reminderTimer_; }
+    const services::UpdateCheck& updateCheck() const { return updateCheck_; }
+
+private:
+    void updateTimerTick();
+    void reminderTimerTick();
+    void runReminder();
+    void relabelHelpMenu();
+    void openHelpFile(const QString& fileName);
+    services::ProjectServer server() const;
+
+    AuxiliaryContext context_;
+    std::unique_ptr<Pickers> ownPickers_;
+    Pickers* pickers_;
+    services::UpdateCheck updateCheck_;
+    QTimer updateTimer_;    // timer_aktualizacja
+    QTimer reminderTimer_;  // Timer_dotacje
+    services::StartDelay updateDelay_{services::kUpdateCheckStartTicks};
+    services::StartDelay reminderDelay_{services::kReminderStartTicks};
+    QPointer<QMenu> helpMenu_;
+    QPointer<OptionsDialog> options_;
+    QPointer<AboutBox> about_;
+};
+
+}  // namespace zt::app

@@ -1,0 +1,442 @@
+// The options dialog, help menu, about box, contributors window and reminder
+// on a private X server with a window manager.
+#include "app/dialogs/about_box.h"
+#include "app/dialogs/auxiliary_services.h"
+#include "app/dialogs/contributors_window.h"
+#include "app/dialogs/options_dialog.h"
+#include "app/dialogs/pickers.h"
+#include "app/main_window.h"
+#include "platform/fake/fakes.h"
+#include "services/project_server.h"
+#include "storage/colour_text.h"
+#include "storage/ini_file.h"
+#include "storage/text_file.h"
+#include "tests/support/x_server.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace zt;
+
+namespace {
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QString& f : QDir(from).entryList(QDir::Files))
+        QFile::copy(from + QLatin1Char('/') + f, to + QLatin1Char('/') + f);
+}
+
+class ScriptedPickers : public app::Pickers {
+public:
+    std::optional<QString> file;
+    std::optional<QString> folderChoice;
+    std::optional<QColor> colourChoice;
+    std::optional<QString> saveFile(QWidget*, const QString&, const QString&, const QString&) override { return file; }
+    std::optional<QString> folder(QWidget*, const QString&) override { return folderChoice; }
+    std::optional<QColor> colour(QWidget*, const QColor&) override { return colourChoice; }
+};
+
+// The program's folder with its shipped files, a first start in English, and
+// the dialogs' owner: the real main window.
+class DialogsTest : public ::testing::Test {
+protected:
+    QTemporaryDir root;
+    QString program = root.path() + QStringLiteral("/prog");
+    std::optional<app::StartupState> state;
+    std::optional<app::WindowPlacement> placement;
+    fake::FakeShell shell;
+    fake::FakeHttp http;
+    fake::FakeClock clock;
+    ScriptedPickers pickers;
+    std::unique_ptr<app::MainWindow> mainWindow;
+    std::unique_ptr<app::AuxiliaryServices> services;
+    int relabelled = 0;
+    int quits = 0;
+
+    void start(bool portable = false, const QStringList& extraConfig = {})
+    {
+        const QString lang = qEnvironmentVariable("ZT_LANG_DIR", QStringLiteral(ZT_PROGRAM_DATA "/Lang"));
+        copyFolder(lang, program + QStringLiteral("/Lang"));
+        copyFolder(QStringLiteral(ZT_PROGRAM_DATA "/Data"), program + QStringLiteral("/Data"));
+        copyFolder(QStringLiteral(ZT_PROGRAM_DATA "/Help"), program + QStringLiteral("/Help"));
+        if (portable) {
+            storage::writeLines(program + QStringLiteral("/Data/local.dat"), {});
+            QDir().mkpath(program + QStringLiteral("/Config"));
+            QDir().mkpath(program + QStringLiteral("/Screenshot"));
+        }
+        state.emplace(app::runStartup(program, root.path() + QStringLiteral("/share"),
+                                      [](const app::DataFolders&) { return QStringLiteral("en"); }));
+        ASSERT_FALSE(state->failed);
+        for (const QString& line : extraConfig)
+            state->config.set(line.left(6), line.mid(6));
+        placement.emplace(state->folders.configFolder);
+        mainWindow = std::make_unique<app::MainWindow>(app::MainWindow::Callbacks{});
+        mainWindow->applyTexts(state->catalogue);
+        mainWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+        services = std::make_unique<app::AuxiliaryServices>(
+            app::AuxiliaryContext{*state, *placement, shell, http, clock, false, mainWindow.get(), {}, {},
+                                  [this] {
+                                      ++relabelled;
+                                      mainWindow->applyTexts(state->catalogue);
+                                  },
+                                  [this] { ++quits; }},
+            &pickers);
+    }
+
+    app::OptionsDialog* openOptions()
+    {
+        services->showOptions();
+        app::OptionsDialog* dialog = services->optionsDialog();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        return dialog;
+    }
+
+    template <typename T>
+    T* control(QWidget* window, const char* name)
+    {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QStringList configFile() const { return storage::readLines(state->folders.configFolder + QStringLiteral("/000001.cfg")); }
+
+    // Saves a picture of `window` when ZT_SCREENSHOT_DIR names a folder.
+    static void keepPicture(QWidget* window, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("ZT_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    void TearDown() override
+    {
+        services.reset();
+        mainWindow.reset();
+    }
+};
+
+TEST_F(DialogsTest, ChoosingDutchAndPressingEnterStoresItAndRelabelsTheMainWindow)
+{
+    start();
+    services->startTimers();
+    app::OptionsDialog* dialog = openOptions();
+    // Opening cancels the pending update check and reminder of this run.
+    EXPECT_FALSE(services->updateTimer().isActive());
+    EXPECT_FALSE(services->reminderTimer().isActive());
+    EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+
+    auto* languages = control<QComboBox>(dialog, "ComboBox2");
+    EXPECT_EQ(languages->currentText().left(2), QStringLiteral("EN"));
+    languages->setCurrentIndex(languages->findText(QStringLiteral("NL - Nederlands       ")));
+    auto* path = control<QLineEdit>(dialog, "Edit2");
+    path->setFocus();
+    QTest::keyClick(path, Qt::Key_Return);
+
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(configFile().contains(QStringLiteral("000003NL")));
+    EXPECT_EQ(state->catalogue.languageCode(), QStringLiteral("NL"));
+    EXPECT_EQ(relabelled, 1);
+    i18n::Catalogue dutch;
+    dutch.load(state->folders.langFolder, QStringLiteral("NL"));
+    EXPECT_EQ(control<QPushButton>(mainWindow.get(), "btn_Aktywuj")->text(), dutch.text(QStringLiteral("000072")));
+    // The screenshot folder was filled in at the first run and is kept.
+    EXPECT_TRUE(configFile().contains(QStringLiteral("000002") + state->folders.screenshotFolder));
+}
+
+TEST_F(DialogsTest, ALanguageTheListDoesNotOfferIsKeptByOk)
+{
+    start(false, {QStringLiteral("000003DE")});
+    state->catalogue.load(state->folders.langFolder, QStringLiteral("DE"));
+    app::OptionsDialog* dialog = openOptions();
+    EXPECT_EQ(control<QComboBox>(dialog, "ComboBox2")->currentIndex(), -1);
+    dialog->confirm();
+    EXPECT_TRUE(configFile().contains(QStringLiteral("000003DE")));
+    EXPECT_EQ(state->catalogue.languageCode(), QStringLiteral("DE"));
+}
+
+TEST_F(DialogsTest, CancelAndEscChangeNothing)
+{
+    start();
+    storage::IniFile(state->folders.configFolder + QStringLiteral("/000001.ini"))
+        .writeInt(QStringLiteral("Settings"), QStringLiteral("CountdownLeft"), 321);
+    // OK once, so the file holds what the dialog writes.
+    openOptions()->confirm();
+    const QStringList before = configFile();
+    for (int way = 0; way < 2; ++way) {
+        app::OptionsDialog* dialog = openOptions();
+        control<QComboBox>(dialog, "ComboBox2")->setCurrentIndex(0);
+        control<QCheckBox>(dialog, "CheckBox2")->toggle();
+        control<QCheckBox>(dialog, "CheckBox6")->toggle();
+        control<QRadioButton>(dialog, "RadioButton6")->setChecked(true);
+        if (way == 0)
+            QTest::mouseClick(control<QPushButton>(dialog, "BitBtn2"), Qt::LeftButton);
+        else
+            QTest::keyClick(control<QCheckBox>(dialog, "CheckBox6"), Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible());
+    }
+    EXPECT_EQ(configFile(), before);
+    // OK wrote the position options and kept the countdown window's stored place.
+    const storage::IniFile ini(state->folders.configFolder + QStringLiteral("/000001.ini"));
+    EXPECT_EQ(ini.readInt(QStringLiteral("Settings"), QStringLiteral("SaveApplicationPosition"), -1), 0);
+    EXPECT_EQ(ini.readInt(QStringLiteral("Settings"), QStringLiteral("CountdownLeft"), -1), 321);
+    EXPECT_EQ(state->catalogue.languageCode(), QStringLiteral("EN"));
+    EXPECT_EQ(relabelled, 1);
+}
+
+TEST_F(DialogsTest, UncheckingTheOwnColourKeepsItForLater)
+{
+    start(false, {QStringLiteral("000011") + QStringLiteral("1"), QStringLiteral("000012$00123456")});
+    app::OptionsDialog* dialog = openOptions();
+    auto* own = control<QCheckBox>(dialog, "CheckBox7");
+    auto* shape = control<QFrame>(dialog, "Shape1");
+    EXPECT_TRUE(own->isChecked());
+    EXPECT_EQ(shape->palette().color(QPalette::Window), QColor(0x56, 0x34, 0x12));
+    keepPicture(dialog, QStringLiteral("options-en"));
+
+    QTest::mouseClick(own, Qt::LeftButton);
+    EXPECT_FALSE(shape->isEnabled());
+    QTest::mouseClick(control<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
+    EXPECT_TRUE(configFile().contains(QStringLiteral("0000110")));
+    EXPECT_TRUE(configFile().contains(QStringLiteral("000012$00123456")));
+    EXPECT_EQ(state->inputColour, storage::kDefaultInputColour);
+
+    dialog = openOptions();
+    EXPECT_FALSE(own->isChecked());
+    EXPECT_EQ(shape->palette().color(QPalette::Window), QColor(0x56, 0x34, 0x12));
+    // Checked again, a click on the shape picks a colour; "R" brings back the default.
+    QTest::mouseClick(own, Qt::LeftButton);
+    pickers.colourChoice = QColor(10, 20, 30);
+    QTest::mouseClick(shape, Qt::LeftButton);
+    EXPECT_EQ(shape->palette().color(QPalette::Window), QColor(10, 20, 30));
+    QTest::keyClick(own, Qt::Key_Enter);
+    EXPECT_TRUE(configFile().contains(QStringLiteral("000012$001E140A")));
+    EXPECT_EQ(state->inputColour, 0x001E140Au);
+
+    dialog = openOptions();
+    QTest::mouseClick(control<QToolButton>(dialog, "SpeedButton4"), Qt::LeftButton);
+    dialog->confirm();
+    EXPECT_EQ(state->config.value(QStringLiteral("000012")), storage::colourToText(storage::kDefaultInputColour));
+}
+
+TEST_F(DialogsTest, ScreenshotTargetsFromTheChoosers)
+{
+    start();
+    app::OptionsDialog* dialog = openOptions();
+    auto* oneFile = control<QRadioButton>(dialog, "RadioButton6");
+    QTest::mouseClick(oneFile, Qt::LeftButton);
+    EXPECT_TRUE(control<QLineEdit>(dialog, "Edit1")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(dialog, "Edit2")->isEnabled());
+
+    pickers.file = root.path() + QStringLiteral("/pictures/shot.png");
+    QTest::mouseClick(control<QToolButton>(dialog, "SpeedButton1"), Qt::LeftButton);
+    EXPECT_EQ(control<QLineEdit>(dialog, "Edit1")->text(), root.path() + QStringLiteral("/pictures/shot.jpg"));
+    pickers.file.reset();  // a cancelled chooser keeps the field
+    QTest::mouseClick(control<QToolButton>(dialog, "SpeedButton1"), Qt::LeftButton);
+    EXPECT_EQ(control<QLineEdit>(dialog, "Edit1")->text(), root.path() + QStringLiteral("/pictures/shot.jpg"));
+    dialog->confirm();
+    EXPECT_EQ(state->config.value(QStringLiteral("000001")), QStringLiteral("1"));
+    EXPECT_EQ(state->config.value(QStringLiteral("000002")), root.path() + QStringLiteral("/pictures/shot.jpg"));
+
+    dialog = openOptions();
+    QTest::mouseClick(control<QRadioButton>(dialog, "RadioButton7"), Qt::LeftButton);
+    pickers.folderChoice = root.path();
+    QTest::mouseClick(control<QToolButton>(dialog, "SpeedButton2"), Qt::LeftButton);
+    EXPECT_EQ(control<QLineEdit>(dialog, "Edit2")->text(), root.path());
+    QTest::mouseClick(control<QPushButton>(dialog, "SpeedButton3"), Qt::LeftButton);
+    control<QLineEdit>(dialog, "Edit2")->setText(root.path() + QStringLiteral("/missing"));
+    QTest::mouseClick(control<QPushButton>(dialog, "SpeedButton3"), Qt::LeftButton);
+    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("openUrl %1").arg(root.path())});
+}
+
+TEST_F(DialogsTest, PortableModeCoversThePathFields)
+{
+    start(true);
+    app::OptionsDialog* dialog = openOptions();
+    EXPECT_TRUE(control<QLabel>(dialog, "Panel2")->isVisible());
+    EXPECT_TRUE(control<QLabel>(dialog, "Panel3")->isVisible());
+    EXPECT_FALSE(control<QLineEdit>(dialog, "Edit1")->isVisible());
+    EXPECT_FALSE(control<QToolButton>(dialog, "SpeedButton1")->isVisible());
+    EXPECT_FALSE(control<QToolButton>(dialog, "SpeedButton2")->isVisible());
+    keepPicture(dialog, QStringLiteral("options-portable"));
+    QTest::mouseClick(control<QPushButton>(dialog, "SpeedButton3"), Qt::LeftButton);
+    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("openUrl %1/Screenshot").arg(program)});
+}
+
+TEST_F(DialogsTest, HelpMenuInOrderWithPagesOnlyWithAServer)
+{
+    start(false, {services::kServerAddressKey + QStringLiteral("https://zt.example.org")});
+    QMenu* menu = services->helpMenu();
+    QStringList items;
+    for (QAction* action : menu->actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    EXPECT_EQ(items.join(QLatin1Char(' ')),
+              QStringLiteral("Pomoc1 Stronadomowa1 Zgobd1 Dotacje1 - Warunkilicencji1 Historiazmian1 "
+                             "Sprawdaktualizacje1 - Oprogramie1"));
+    menu->findChild<QAction*>(QStringLiteral("Zgobd1"))->trigger();
+    menu->findChild<QAction*>(QStringLiteral("Historiazmian1"))->trigger();
+    EXPECT_EQ(shell.calls, (QStringList{QStringLiteral("openUrl https://zt.example.org/en/contact.php"),
+                                        QStringLiteral("openUrl %1/Help/Changelog-en.txt").arg(program)}));
+    EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("Dotacje1"))->isVisible());
+    services->showHelpMenu();
+    QTRY_VERIFY(menu->isVisible());
+    keepPicture(menu, QStringLiteral("help-menu-en"));
+    menu->hide();
+
+    state->config.set(services::kServerAddressKey, QString());
+    services->showHelpMenu();
+    EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("Dotacje1"))->isVisible(),
+              services::ProjectServer(services::ProjectServer::builtInAddress()).isConfigured());
+    menu->hide();
+}
+
+TEST_F(DialogsTest, AboutBoxAndContributorsListsThatDoNotGrow)
+{
+    start(false, {services::kServerAddressKey + QStringLiteral("https://zt.example.org")});
+    services->showAbout();
+    app::AboutBox* about = services->aboutBox();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+    EXPECT_EQ(control<QLabel>(about, "Label3")->text().left(QStringLiteral(ZT_VERSION_TEXT).size()),
+              QStringLiteral(ZT_VERSION_TEXT));
+    auto* home = control<QLabel>(about, "Label9");
+    EXPECT_EQ(home->text(), QStringLiteral("https://zt.example.org/en/"));
+    QTest::mouseMove(home);
+    QTRY_VERIFY(home->font().underline());
+    EXPECT_EQ(home->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(home, Qt::LeftButton);
+    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("openUrl https://zt.example.org/en/")});
+    QTest::mouseMove(control<QLabel>(about, "Label1"));
+    QTRY_VERIFY(!home->font().underline());
+    keepPicture(about, QStringLiteral("about-en"));
+
+    for (int showing = 0; showing < 2; ++showing) {
+        QTest::mouseClick(control<QPushButton>(about, "SpeedButton2"), Qt::LeftButton);
+        app::ContributorsWindow* contributors = about->contributors();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(contributors));
+        EXPECT_EQ(control<QTreeWidget>(contributors, "VirtualStringTree1")->topLevelItemCount(), 14);
+        EXPECT_EQ(control<QTreeWidget>(contributors, "VirtualStringTree2")->topLevelItemCount(), 4);
+        keepPicture(contributors, QStringLiteral("contributors-en"));
+        QTest::keyClick(contributors, Qt::Key_Escape);
+        EXPECT_FALSE(contributors->isVisible());
+    }
+    QTest::keyClick(about, Qt::Key_Escape);
+    EXPECT_FALSE(about->isVisible());
+}
+
+// Texts that a control shows in full: its layout gives it at least the room it asks for.
+void expectNothingCut(QWidget* window, const QString& language)
+{
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        const auto* label = qobject_cast<QLabel*>(w);
+        if ((label && !label->wordWrap()) || qobject_cast<QAbstractButton*>(w)) {
+            EXPECT_GE(w->width(), w->sizeHint().width())
+                << language.toStdString() << " " << w->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(DialogsTest, EveryTextFitsInEachLanguage)
+{
+    start(false, {services::kServerAddressKey + QStringLiteral("https://zt.example.org"),
+                  services::kSuggestionsMailboxKey + QStringLiteral("ideas@zt.example.org")});
+    for (const QString& code : {QStringLiteral("EN"), QStringLiteral("PL"), QStringLiteral("NL"), QStringLiteral("ES")}) {
+        state->catalogue.load(state->folders.langFolder, code);
+        const QString name = code.toLower();
+        app::OptionsDialog* options = openOptions();
+        expectNothingCut(options, code);
+        keepPicture(options, QStringLiteral("options-") + name);
+        options->reject();
+
+        services->showAbout();
+        app::AboutBox* about = services->aboutBox();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+        expectNothingCut(about, code);
+        keepPicture(about, QStringLiteral("about-") + name);
+        QTest::mouseClick(control<QPushButton>(about, "SpeedButton2"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(about->contributors()));
+        expectNothingCut(about->contributors(), code);
+        keepPicture(about->contributors(), QStringLiteral("contributors-") + name);
+        about->contributors()->accept();
+        about->reject();
+    }
+}
+
+TEST_F(DialogsTest, TheReminderPausesTheUpdateDelayUntilAnswered)
+{
+    start(false, {services::kServerAddressKey + QStringLiteral("https://zt.example.org")});
+    const QString counterFile = state->folders.configFolder + QStringLiteral("/000003.cfg");
+    struct Round {
+        const char* before;
+        QMessageBox::StandardButton answer;
+        const char* after;
+    };
+    for (const Round& round : {Round{"49", QMessageBox::No, "0"}, Round{"99", QMessageBox::Yes, "1"}}) {
+        storage::writeLines(counterFile, {QString::fromLatin1(round.before), QStringLiteral("0")});
+        // A fresh start: the delays count from the beginning.
+        services = std::make_unique<app::AuxiliaryServices>(
+            app::AuxiliaryContext{*state, *placement, shell, http, clock, false, mainWindow.get(), {}, {}, {},
+                                  [this] { ++quits; }},
+            &pickers);
+        // The question runs its own event loop: answer it from a timer inside that loop.
+        QString asked;
+        bool updateDelayRanWhileAsked = true;
+        QTimer answer;
+        answer.setInterval(50);
+        QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+            auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!question)
+                return;
+            answer.stop();
+            asked = question->objectName();
+            updateDelayRanWhileAsked = services->updateTimer().isActive();
+            keepPicture(question, QStringLiteral("reminder-en"));
+            question->button(round.answer)->click();
+        });
+        answer.start();
+        services->startTimers();
+        QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty(), 5000);
+        EXPECT_EQ(asked, QStringLiteral("reminderQuestion"));
+        EXPECT_FALSE(updateDelayRanWhileAsked);
+        QTRY_VERIFY(services->updateTimer().isActive());
+        services->stopStartTimers();
+        EXPECT_EQ(storage::readLines(counterFile).value(1), QString::fromLatin1(round.after));
+    }
+    // Only Yes opened the page and ended the program.
+    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("openUrl https://zt.example.org/en/donate.php")});
+    EXPECT_EQ(quits, 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    test::XServerOptions options;
+    options.windowManager = true;
+    options.screen = "1280x800x24";
+    test::XServer server(options);
+    server.exportDisplay();
+    setenv("XDG_RUNTIME_DIR", server.tempDir().c_str(), 1);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
