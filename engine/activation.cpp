@@ -140,6 +140,7 @@ bool Scheduler::activateCountdown()
     run_.netWindowSeconds = run_.remainingSeconds;
     deps_.monitors.startNetWindow();
     run_.armed = true;
+    run_.ended = false;
 
     const bool protectedRun = task().passwordOn.checked;
     if (protectedRun)

@@ -70,6 +70,7 @@ void Scheduler::StartStopwatch()
     screen_.shell.icon = startPaused ? IconColour::Yellow : IconColour::Green;
 
     run_.armed = true;
+    run_.ended = false;
     screen_.prompt.enabled = true;
     screen_.countdown.enabled = true;
     deps_.view.clearPasswordEntry();

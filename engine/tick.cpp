@@ -66,7 +66,7 @@ void Scheduler::setCountdown(std::int32_t seconds, std::int64_t deadlineOffsetMs
 
 void Scheduler::Tick()
 {
-    if (!run_.armed || !timerRunning(EngineTimer::Tick) || suspending_)
+    if (!run_.armed || run_.ended || !timerRunning(EngineTimer::Tick) || suspending_)
         return;
     runTick();
     render();
@@ -304,6 +304,7 @@ void Scheduler::applyOutcome(bool windowed)
 
 void Scheduler::enterEndedState(bool windowed)
 {
+    run_.ended = true;
     screen_.countdown.label6.text = QStringLiteral("--:--");
     screen_.shell.icon = IconColour::Grey;
     screen_.countdown.pauseButton.visible = false;
