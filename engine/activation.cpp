@@ -96,6 +96,8 @@ bool Scheduler::activateCountdown()
 
     run_.remainingSeconds = due;
     run_.totalSeconds = due;
+    if (task().condition == Condition::AtTime)
+        clockRound_ = nextClockTime(deps_.clock.now(), task().atTime.time, 1000);
 
     ApplyCountdownCaptions();
     ApplyActionHeadline();

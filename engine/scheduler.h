@@ -196,6 +196,8 @@ private:
     // Deadline of the countdown: wall-clock time for AtTime, else monotonic ms.
     QDateTime wallDeadline_;
     std::int64_t monoDeadlineMs_ = 0;
+    // AtTime: the clock time (with its date) of the round being counted down.
+    QDateTime clockRound_;
 };
 
 }  // namespace zt::engine

@@ -259,23 +259,21 @@ void Scheduler::rearm(bool atLeastTwo)
 {
     task::TaskRecord& t = deps_.editor.record();
     const QDateTime now = deps_.clock.now();
-    int seconds = computeDueSeconds(t, now);
-    if (atLeastTwo && seconds < 2) {
-        // A clock time less than two seconds ahead is as good as passed: the
-        // next one is tomorrow's. The other conditions cannot change during a
-        // run and were at least 2 at activation, so 2 is only a safety net.
-        if (t.condition == Condition::AtTime && t.action != Action::ScreensaverOff) {
-            const QTime at = t.atTime.time;
-            QDateTime next = now;
-            next.setTime(QTime(at.hour(), at.minute(), at.second(), 100));
-            if (now.msecsTo(next) < 2000)
-                next = next.addDays(1);
-            seconds = static_cast<int>(now.msecsTo(next) / 1000);
-        } else {
+    if (t.condition == Condition::AtTime && t.action != Action::ScreensaverOff) {
+        // The next round follows the clock time of the round that fired, not
+        // the tick that fired it: a tick that came a little early would still
+        // find today's clock time ahead and fire it again.
+        clockRound_ = nextDailyRound(clockRound_, t.atTime.time, now);
+        const std::int64_t ms = now.msecsTo(clockRound_);
+        setCountdown(static_cast<std::int32_t>(ms / 1000), ms % 1000);
+    } else {
+        int seconds = computeDueSeconds(t, now);
+        // The other conditions cannot change during a run and were at least 2
+        // at activation, so 2 is only a safety net.
+        if (atLeastTwo && seconds < 2)
             seconds = 2;
-        }
+        setCountdown(seconds);
     }
-    setCountdown(seconds);
     setTimer(EngineTimer::Tick, true);
 }
 

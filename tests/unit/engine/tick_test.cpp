@@ -157,6 +157,53 @@ TEST(Tick, DailyRepeatReArmsForTheSameTimeTomorrow)
     EXPECT_EQ(h.scheduler.state().totalSeconds, 10);  // the progress keeps the first duration
 }
 
+// The next round is the clock time of the day after the round that fired,
+// however early or late the firing tick came.
+TEST(Tick, DailyRepeatCountsTheNextRoundFromItsOwnClockTime)
+{
+    const QDate today(2024, 3, 5);
+    // Each tick arrives 50 ms before its second, as coarse timers may.
+    for (int earlyMs : {0, 50}) {
+        SCOPED_TRACE(earlyMs);
+        Harness h;
+        keyPressTask(h, Condition::AtTime);
+        h.task().atTime.time = QTime(7, 5, 19);
+        h.task().dailyRepeat.checked = true;
+        h.clock.wall = QDateTime(today, QTime(7, 5, 9, 140));
+        h.scheduler.Activate();
+        h.second(7);
+        h.clock.advanceMs(1000 - earlyMs);
+        h.scheduler.Tick();
+        ASSERT_EQ(keyPressesSent(h), 1);
+        h.second(60);
+        EXPECT_EQ(keyPressesSent(h), 1);
+
+        // Tomorrow the key is pressed at the clock time, not before.
+        h.clock.wall = QDateTime(today.addDays(1), QTime(7, 5, 18, 500));
+        h.scheduler.Tick();
+        EXPECT_EQ(keyPressesSent(h), 1);
+        h.clock.wall = QDateTime(today.addDays(1), QTime(7, 5, 19, 100));
+        h.scheduler.Tick();
+        EXPECT_EQ(keyPressesSent(h), 2);
+        h.second(60);
+        EXPECT_EQ(keyPressesSent(h), 2);
+    }
+    // A round held back by a pause does not move the rounds after it.
+    Harness h;
+    keyPressTask(h, Condition::AtTime);
+    h.task().atTime.time = QTime(7, 5, 19);
+    h.task().dailyRepeat.checked = true;
+    h.scheduler.Activate();
+    h.scheduler.TogglePause();
+    h.second(3600);
+    h.scheduler.TogglePause();
+    h.second(9);
+    ASSERT_EQ(keyPressesSent(h), 1);
+    h.clock.wall = QDateTime(today.addDays(1), QTime(7, 5, 19, 100));
+    h.scheduler.Tick();
+    EXPECT_EQ(keyPressesSent(h), 2);
+}
+
 TEST(Tick, KeyPressOnACyclicTaskSavesFirstOnEveryRound)
 {
     Harness h;
