@@ -33,6 +33,15 @@ std::int32_t secondsLeft(std::int64_t ms)
     return static_cast<std::int32_t>(std::min<std::int64_t>((ms + 500) / 1000, INT32_MAX));
 }
 
+// The fixed point of a MouseClick task, its fields read as validation read
+// them (so "$78" and "0x78" are 120), or none when the cursor stays put.
+std::optional<QPoint> fixedClickPoint(const task::TaskRecord& t)
+{
+    if (!t.mouseFixedPoint.checked)
+        return std::nullopt;
+    return QPoint(wholeNumberOrZero(t.mouseX.text), wholeNumberOrZero(t.mouseY.text));
+}
+
 }  // namespace
 
 // The countdown of the timed conditions is kept as a deadline, not as a
@@ -429,8 +438,7 @@ void Scheduler::fire()
             actions::KeyPressAction(p.input, t.hotKey, t.condition == Condition::Cyclic);
         } else {
             screen_.countdown.label5.red = false;
-            actions::MouseClickAction(p.input, t.mouseButton,
-                                      actions::fixedPointFrom(t.mouseFixedPoint.checked, t.mouseX.text, t.mouseY.text));
+            actions::MouseClickAction(p.input, t.mouseButton, fixedClickPoint(t));
         }
         applyOutcome(false);
         if (!timerRunning(EngineTimer::Tick))

@@ -2,6 +2,8 @@
 // deadline however the timer events arrive.
 #include "scheduler_harness.h"
 
+#include "actions/input_actions.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -202,6 +204,34 @@ TEST(Tick, DailyRepeatCountsTheNextRoundFromItsOwnClockTime)
     h.clock.wall = QDateTime(today.addDays(1), QTime(7, 5, 19, 100));
     h.scheduler.Tick();
     EXPECT_EQ(keyPressesSent(h), 2);
+}
+
+// The click goes where validation understood the fields to point.
+TEST(Tick, MouseClickReadsTheFixedPointAsWholeNumbers)
+{
+    const struct {
+        const char* x;
+        const char* y;
+        const char* cursor;
+    } cases[] = {
+        {"640", "400", "setCursorPos 640 400"},
+        {"$78", "0x1F", "setCursorPos 120 31"},
+        {"  +12", "0X0a", "setCursorPos 12 10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        Harness h;
+        h.task().action = Action::MouseClick;
+        h.task().mouseButton = actions::ClickLeft;
+        h.task().mouseFixedPoint.checked = true;
+        h.task().mouseX.text = QString::fromLatin1(c.x);
+        h.task().mouseY.text = QString::fromLatin1(c.y);
+        h.task().delay.time = QTime(0, 0, 2, 1);
+        h.scheduler.Activate();
+        ASSERT_TRUE(h.scheduler.state().armed);
+        h.second();
+        EXPECT_TRUE(h.input.calls.contains(QLatin1String(c.cursor))) << h.input.calls.join(u'|').toStdString();
+    }
 }
 
 TEST(Tick, KeyPressOnACyclicTaskSavesFirstOnEveryRound)
