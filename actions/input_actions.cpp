@@ -104,11 +104,4 @@ void MouseClickAction(platform::Input& input, int buttonItem, std::optional<QPoi
     }
 }
 
-std::optional<QPoint> fixedPointFrom(bool fixedPointChecked, const QString& x, const QString& y)
-{
-    if (!fixedPointChecked)
-        return std::nullopt;
-    return QPoint(x.trimmed().toInt(), y.trimmed().toInt());
-}
-
 }  // namespace zt::actions

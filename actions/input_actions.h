@@ -64,8 +64,4 @@ enum MouseClickItem : int { ClickLeft = 0, ClickLeftDouble = 1, ClickMiddle = 2,
 // button of `buttonItem` there; any other item (no selection) clicks nothing.
 void MouseClickAction(platform::Input& input, int buttonItem, std::optional<QPoint> fixedPoint);
 
-// The fixed point of a task: none unless the option is checked; the coordinates
-// are the texts of the two fields, checked as whole numbers at activation.
-std::optional<QPoint> fixedPointFrom(bool fixedPointChecked, const QString& x, const QString& y);
-
 }  // namespace zt::actions

@@ -1,6 +1,7 @@
 #pragma once
 // fm_wybierz_jezyk: the first-run language chooser. No close box; it closes as
-// soon as a language button is pressed and yields that button's code.
+// soon as a language button is pressed and yields that button's code. It
+// opens with the first enabled button focused and default, so Return picks it.
 #include "i18n/language_choice.h"
 
 #include <QDialog>
@@ -16,6 +17,7 @@ public:
 
 protected:
     void reject() override {}  // Esc and the window manager's close do nothing
+    void showEvent(QShowEvent* event) override;
 
 private:
     QString chosen_;

@@ -96,6 +96,8 @@ bool Scheduler::activateCountdown()
 
     run_.remainingSeconds = due;
     run_.totalSeconds = due;
+    if (task().condition == Condition::AtTime)
+        clockRound_ = nextClockTime(deps_.clock.now(), task().atTime.time, 1000);
 
     ApplyCountdownCaptions();
     ApplyActionHeadline();
@@ -140,6 +142,7 @@ bool Scheduler::activateCountdown()
     run_.netWindowSeconds = run_.remainingSeconds;
     deps_.monitors.startNetWindow();
     run_.armed = true;
+    run_.ended = false;
 
     const bool protectedRun = task().passwordOn.checked;
     if (protectedRun)

@@ -46,7 +46,17 @@ QString ClockFormats::fullStamp(const QDateTime& dt) const
 
 QString ClockFormats::datePrefix(const QDateTime& dt)
 {
-    return dt.date().toString(QStringLiteral("yyyy-MM-dd ")) ;
+    return dt.date().toString(QStringLiteral("yyyy-MM-dd "));
+}
+
+QString ClockFormats::shortTime24(const QDateTime& dt)
+{
+    return ClockFormats(false, QLocale::c()).shortTime(dt);
+}
+
+QString ClockFormats::fullStamp24(const QDateTime& dt)
+{
+    return ClockFormats(false, QLocale::c()).fullStamp(dt);
 }
 
 }  // namespace zt::engine

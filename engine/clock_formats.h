@@ -23,6 +23,10 @@ public:
     QString fullStamp(const QDateTime& t) const;
     // "yyyy-mm-dd " in front of a time in hints.
     static QString datePrefix(const QDateTime& t);
+    // "HH:mm" and "yyyy-mm-dd HH:mm:ss" whatever the flag, for the few places
+    // that always show the 24-hour form.
+    static QString shortTime24(const QDateTime& t);
+    static QString fullStamp24(const QDateTime& t);
 
 private:
     QString hours(const QTime& t) const;

@@ -60,6 +60,35 @@ int secondsUntilClockTime(const QDateTime& now, const QTime& target)
     return dayLength - static_cast<int>(today.msecsTo(now) / 1000);
 }
 
+namespace {
+
+// `target` with 100 ms on `date`, in the time zone setting of `like`.
+QDateTime clockTimeOn(const QDate& date, const QTime& target, const QDateTime& like)
+{
+    QDateTime at = like;
+    at.setDate(date);
+    at.setTime(QTime(target.hour(), target.minute(), target.second(), 100));
+    return at;
+}
+
+}  // namespace
+
+QDateTime nextClockTime(const QDateTime& now, const QTime& target, std::int64_t minAheadMs)
+{
+    QDateTime at = clockTimeOn(now.date(), target, now);
+    while (now.msecsTo(at) < minAheadMs)
+        at = clockTimeOn(at.date().addDays(1), target, now);
+    return at;
+}
+
+QDateTime nextDailyRound(const QDateTime& fired, const QTime& target, const QDateTime& now)
+{
+    QDateTime at = nextClockTime(now, target, 2000);
+    if (at.date() == fired.date())
+        at = clockTimeOn(at.date().addDays(1), target, now);
+    return at;
+}
+
 int cpuWindowSeconds(const task::TaskRecord& task)
 {
     return inSeconds(wholeNumberOrZero(task.cpuWindow.text), task.cpuWindowUnit);

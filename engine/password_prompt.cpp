@@ -43,7 +43,10 @@ void Scheduler::PasswordOk(const QString& entry)
         return;
     }
     if (run_.pendingRequest) {
-        togglePauseUnprotected();
+        // The run keeps counting while the prompt asks and may have fired for
+        // the last time meanwhile: an ended run has nothing to pause or resume.
+        if (!run_.ended)
+            togglePauseUnprotected();
         screen_.prompt.visible = false;
         screen_.countdown.enabled = true;
         render();

@@ -26,6 +26,9 @@ struct RunState {
     QDateTime lastTickTime;
     // A task is active (running, paused or ended but not dismissed).
     bool armed = false;
+    // The task fired for the last time: it only waits to be dismissed, and
+    // nothing may count it down or fire it again.
+    bool ended = false;
     // The tray icon's single click alternates between hiding and showing.
     bool countdownToggle = false;
     // What a correct password does: pause or resume (else abort), or end the program.

@@ -218,6 +218,8 @@ private:
     QDateTime wallDeadline_;
     std::int64_t monoDeadlineMs_ = 0;
     PowerWarningState warning_{deps_.notifications};
+    // AtTime: the clock time (with its date) of the round being counted down.
+    QDateTime clockRound_;
 };
 
 }  // namespace zt::engine

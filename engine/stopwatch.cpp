@@ -70,6 +70,7 @@ void Scheduler::StartStopwatch()
     screen_.shell.icon = startPaused ? IconColour::Yellow : IconColour::Green;
 
     run_.armed = true;
+    run_.ended = false;
     screen_.prompt.enabled = true;
     screen_.countdown.enabled = true;
     deps_.view.clearPasswordEntry();
@@ -109,8 +110,9 @@ void Scheduler::ResetStopwatch()
     refreshStopwatchTexts();
     const QDateTime now = deps_.clock.now();
     LabelView& l = screen_.countdown.label5;
-    l.text = formats_.shortTime(now);
-    l.hint = text("000317") + QStringLiteral("\r\n") + formats_.fullStamp(now);
+    // Unlike the start, the reset stamps the time in the 24-hour form only.
+    l.text = ClockFormats::shortTime24(now);
+    l.hint = text("000317") + QStringLiteral("\r\n") + ClockFormats::fullStamp24(now);
     render();
 }
 

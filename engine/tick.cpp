@@ -33,6 +33,15 @@ std::int32_t secondsLeft(std::int64_t ms)
     return static_cast<std::int32_t>(std::min<std::int64_t>((ms + 500) / 1000, INT32_MAX));
 }
 
+// The fixed point of a MouseClick task, its fields read as validation read
+// them (so "$78" and "0x78" are 120), or none when the cursor stays put.
+std::optional<QPoint> fixedClickPoint(const task::TaskRecord& t)
+{
+    if (!t.mouseFixedPoint.checked)
+        return std::nullopt;
+    return QPoint(wholeNumberOrZero(t.mouseX.text), wholeNumberOrZero(t.mouseY.text));
+}
+
 }  // namespace
 
 // The countdown of the timed conditions is kept as a deadline, not as a
@@ -66,7 +75,7 @@ void Scheduler::setCountdown(std::int32_t seconds, std::int64_t deadlineOffsetMs
 
 void Scheduler::Tick()
 {
-    if (!run_.armed || !timerRunning(EngineTimer::Tick) || suspending_)
+    if (!run_.armed || run_.ended || !timerRunning(EngineTimer::Tick) || suspending_)
         return;
     runTick();
     render();
@@ -260,23 +269,23 @@ void Scheduler::rearm(bool atLeastTwo)
 {
     task::TaskRecord& t = deps_.editor.record();
     const QDateTime now = deps_.clock.now();
-    int seconds = computeDueSeconds(t, now);
-    if (atLeastTwo && seconds < 2) {
-        // A clock time less than two seconds ahead is as good as passed: the
-        // next one is tomorrow's. The other conditions cannot change during a
-        // run and were at least 2 at activation, so 2 is only a safety net.
-        if (t.condition == Condition::AtTime && t.action != Action::ScreensaverOff) {
-            const QTime at = t.atTime.time;
-            QDateTime next = now;
-            next.setTime(QTime(at.hour(), at.minute(), at.second(), 100));
-            if (now.msecsTo(next) < 2000)
-                next = next.addDays(1);
-            seconds = static_cast<int>(now.msecsTo(next) / 1000);
-        } else {
+    std::int32_t seconds = 0;
+    if (t.condition == Condition::AtTime && t.action != Action::ScreensaverOff) {
+        // The next round follows the clock time of the round that fired, not
+        // the tick that fired it: a tick that came a little early would still
+        // find today's clock time ahead and fire it again.
+        clockRound_ = nextDailyRound(clockRound_, t.atTime.time, now);
+        const std::int64_t ms = now.msecsTo(clockRound_);
+        seconds = static_cast<std::int32_t>(ms / 1000);
+        setCountdown(seconds, ms % 1000);
+    } else {
+        seconds = computeDueSeconds(t, now);
+        // The other conditions cannot change during a run and were at least 2
+        // at activation, so 2 is only a safety net.
+        if (atLeastTwo && seconds < 2)
             seconds = 2;
-        }
+        setCountdown(seconds);
     }
-    setCountdown(seconds);
     beginWarningRound(seconds);
     setTimer(EngineTimer::Tick, true);
 }
@@ -306,6 +315,7 @@ void Scheduler::applyOutcome(bool windowed)
 
 void Scheduler::enterEndedState(bool windowed)
 {
+    run_.ended = true;
     screen_.countdown.label6.text = QStringLiteral("--:--");
     screen_.shell.icon = IconColour::Grey;
     screen_.countdown.pauseButton.visible = false;
@@ -432,8 +442,7 @@ void Scheduler::fire()
             actions::KeyPressAction(p.input, t.hotKey, t.condition == Condition::Cyclic);
         } else {
             screen_.countdown.label5.red = false;
-            actions::MouseClickAction(p.input, t.mouseButton,
-                                      actions::fixedPointFrom(t.mouseFixedPoint.checked, t.mouseX.text, t.mouseY.text));
+            actions::MouseClickAction(p.input, t.mouseButton, fixedClickPoint(t));
         }
         applyOutcome(false);
         if (!timerRunning(EngineTimer::Tick))

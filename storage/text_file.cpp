@@ -1,25 +1,13 @@
 #include "storage/text_file.h"
 
-#include "storage/windows1250.h"
+#include "storage/text_decoding.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace zt::storage {
 
 namespace {
-
-QString decodeText(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    // Files made on Windows carry the ANSI code page; decoding them as
-    // Windows-1250 keeps every byte as some character.
-    return decodeWindows1250(bytes);
-}
 
 QStringList splitLines(const QString& text)
 {
@@ -59,9 +47,10 @@ QStringList readLines(const QString& path, bool* ok)
     if (nul >= 0)
         bytes.truncate(nul);
     // A byte-order mark from an editor is not part of the first line.
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+    if (marked)
         bytes.remove(0, 3);
-    return splitLines(decodeText(bytes));
+    return splitLines(decodeFileText(bytes, marked));
 }
 
 bool writeLines(const QString& path, const QStringList& lines, FileAccess access)

@@ -6,9 +6,9 @@
 namespace zt::storage {
 
 // The lines of a text file: a line ends at CR LF, a lone CR or a lone LF; a
-// final line break adds no line; a NUL byte ends the text. UTF-8 is decoded as
-// such; anything else (files made on Windows) is decoded as Windows-1250/1252
-// so that no byte is lost. `ok` is false when the file cannot be read.
+// final line break adds no line; a NUL byte ends the text. The text is UTF-8
+// or, for files made on Windows, Windows-1250 (decodeFileText), so no byte is
+// lost. `ok` is false when the file cannot be read.
 QStringList readLines(const QString& path, bool* ok = nullptr);
 
 enum class FileAccess { Normal, OwnerOnly };

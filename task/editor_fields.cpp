@@ -23,6 +23,9 @@ void TaskEditor::setText(Text which, const QString& text)
     Field& f = field(which);
     if (f.text == text)
         return;
+    // An entry counts as chosen only while the text is the one picked from
+    // the list, as a combo box's index is cleared when its text is edited.
+    f.selected = -1;
     f.text = text;
     runChange(which);
 }
@@ -39,6 +42,9 @@ bool TaskEditor::acceptsTypedCharacter(Text which, QChar c)
 
 void TaskEditor::setTypedText(Text which, const QString& text)
 {
+    ChangeScope scope(*this);
+    // Whatever the text now reads, the user typed it rather than picked it.
+    deselectItem(which);
     QString kept;
     kept.reserve(text.size());
     for (QChar c : text) {
@@ -141,6 +147,15 @@ void TaskEditor::selectItem(Text which, int index)
     }
     f.selected = index;
     f.text = f.items.at(index);
+}
+
+void TaskEditor::deselectItem(Text which)
+{
+    Field& f = field(which);
+    if (f.selected < 0)
+        return;
+    ChangeScope scope(*this);
+    f.selected = -1;
 }
 
 bool TaskEditor::selectItemMatching(Text which, const QString& text, Qt::CaseSensitivity cs)

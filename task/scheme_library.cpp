@@ -57,8 +57,12 @@ QStringList listSchemeNames(const QString& schemaFolder)
     }
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(),
-                     [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    // Names equal but for letter case are different files; they keep a fixed
+    // order rather than the folder's.
+    std::sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
+        const int order = collator.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
     return names;
 }
 
@@ -142,12 +146,8 @@ bool SchemeLibrary::SaveSchemeFile(const QString& name)
     if (name.isEmpty() || !WriteTaskFile(schemePath(name), editor_.task()))
         return false;
     ListSchemes();
-    for (qsizetype i = 0; i < items_.size(); ++i) {
-        if (items_.at(i).compare(name, Qt::CaseInsensitive) == 0) {
-            selected_ = int(i);
-            break;
-        }
-    }
+    // The file just written, not another whose name differs only in case.
+    selected_ = int(items_.indexOf(name));
     return true;
 }
 

@@ -32,7 +32,10 @@ struct SchemeMessage {
 
 // The names of the scheme files in a folder: every entry named *.sch (folders
 // too), without the extension, sorted without regard to letter case by the
-// user's locale. A missing or unreadable folder has none.
+// user's locale (names equal but for case: upper case first). A missing or
+// unreadable folder has none. Letter case counts everywhere else: names that
+// differ only in case are different files and so different schemes, saved,
+// selected, deleted and started from the command line each by its own name.
 QStringList listSchemeNames(const QString& schemaFolder);
 
 // The scheme named by a command-line argument: an item matches when it plus

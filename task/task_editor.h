@@ -13,6 +13,7 @@
 //
 // Reading a task file, in the reader's order:
 //   clear ComboBox2/3/4 and MaskEdit1        setText(field, {})
+//   no history entry chosen                  deselectItem(ComboBox2/3/4/7)
 //   action                                   checkAction(a), then runActionClick()
 //                                            where the click is run explicitly;
 //                                            setChecked / setText for its fields
@@ -182,10 +183,14 @@ public:
     void CheckBox20Click() { monitorRepeatClick(Check::CheckBox20); }
 
     // --- Fields ---------------------------------------------------------------
-    // Sets the text and runs the change handling when the text changed.
+    // Sets the text and runs the change handling when the text changed. A
+    // changed text leaves no entry of the field's list chosen.
     void setText(Text field, const QString& text);
-    // The text as typed by the user: edit_cyklicznie keeps only the digits,
-    // MaskEdit1 at most ten characters.
+    // The text as the user edited it, for every edit of a field's text
+    // (QLineEdit::textEdited, also of an editable combo box's line edit; an
+    // entry picked from the drop-down list is selectItem instead). No entry of
+    // the list stays chosen, even when the text reads as before; edit_cyklicznie
+    // keeps only the digits, MaskEdit1 at most ten characters.
     void setTypedText(Text field, const QString& text);
     // Whether a typed character reaches the field at all.
     static bool acceptsTypedCharacter(Text field, QChar c);
@@ -198,6 +203,8 @@ public:
     // Selecting a list entry runs no change handling; -1 clears the selection
     // and the text. Out-of-range indexes select nothing.
     void selectItem(Text field, int index);
+    // No entry of the list is chosen any more; the text stays.
+    void deselectItem(Text field);
     // Selects the first entry equal to `text`; false (and no selection) when none is.
     bool selectItemMatching(Text field, const QString& text, Qt::CaseSensitivity cs);
     // ComboBox10: the "all adapters" entry and the adapter names, or no entries

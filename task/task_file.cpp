@@ -485,6 +485,9 @@ TaskFileResult ApplyTaskFile(TaskEditor& editor, const QString& path, bool repor
     editor.setText(Text::ComboBox3, QString());
     editor.setText(Text::ComboBox4, QString());
     editor.setText(Text::MaskEdit1, QString());
+    // The texts a task brings were not picked from the history lists.
+    for (Text list : {Text::ComboBox2, Text::ComboBox3, Text::ComboBox4, Text::ComboBox7})
+        editor.deselectItem(list);
 
     TaskFileResult result;
     bool readable = false;

@@ -143,7 +143,7 @@ TEST(FirstStart, ChosenLanguageIsCopiedAndTheMainWindowAppears)
     ASSERT_NE(chooser, 0u) << "the language chooser is shown on the first run";
     XSetInputFocus(dpy, chooser, RevertToParent, CurrentTime);
     QThread::msleep(200);
-    pressKey(dpy, XK_space);  // the first button (English) has the focus
+    pressKey(dpy, XK_Return);  // picks the first button (English), which has the focus
 
     ASSERT_NE(waitForWindow(dpy, QStringLiteral("Zentor Timer"), 15000), 0u);
     zt::storage::ConfigStore config;

@@ -149,11 +149,5 @@ TEST(MouseClickAction, Sequences)
     }
 }
 
-TEST(MouseClickAction, FixedPointFromTheTask)
-{
-    EXPECT_EQ(fixedPointFrom(false, QStringLiteral("5"), QStringLiteral("6")), std::nullopt);
-    EXPECT_EQ(fixedPointFrom(true, QStringLiteral("0"), QStringLiteral("3000")), QPoint(0, 3000));
-}
-
 }  // namespace
 }  // namespace zt::actions

@@ -133,6 +133,38 @@ TEST(Password, PausingAsksResumingDoesNot)
     EXPECT_EQ(h.shown().shell.icon, IconColour::Green);
 }
 
+// The run keeps counting while the prompt asks; if it fires and ends meanwhile,
+// the password must not bring it back to life for a second firing.
+TEST(Password, CorrectPasswordAfterTheRunEndedOnlyClosesThePrompt)
+{
+    for (Action action : {Action::KeyPress, Action::ShowText}) {
+        SCOPED_TRACE(int(action));
+        Harness h;
+        protect(h);
+        h.task().action = action;
+        h.task().hotKey = 0x41;
+        h.task().delay.time = QTime(0, 0, 5, 1);
+        h.scheduler.Activate();
+        h.second();
+        h.scheduler.TogglePause();
+        ASSERT_TRUE(h.shown().prompt.visible);
+        h.second(4);
+        ASSERT_FALSE(h.countdown().pauseButton.visible);  // fired and ended behind the prompt
+        const QStringList inputSoFar = h.input.calls;
+        const QString firedAt = h.countdown().label5.hint;
+
+        h.scheduler.PasswordOk(QStringLiteral("Secret"));
+        EXPECT_FALSE(h.shown().prompt.visible);
+        EXPECT_FALSE(h.scheduler.timerRunning(EngineTimer::Tick));
+        EXPECT_TRUE(h.scheduler.state().armed);  // still there to be dismissed
+        EXPECT_EQ(h.shown().shell.icon, IconColour::Grey);
+        h.second(5);
+        EXPECT_EQ(h.input.calls, inputSoFar);
+        EXPECT_EQ(h.countdown().label5.hint, firedAt);
+        EXPECT_EQ(h.countdown().label6.text, QStringLiteral("--:--"));
+    }
+}
+
 TEST(Password, WrongEntriesAreRefusedWithoutLockOut)
 {
     Harness h;

@@ -87,5 +87,20 @@ TEST(Stopwatch, StartPausedHoldsUntilResumedAndResetKeepsTheState)
     EXPECT_FALSE(h.timers.running[EngineTimer::Stopwatch]);
 }
 
+TEST(Stopwatch, ResetStampsTheTimeInTwentyFourHourFormWhateverTheClockFlag)
+{
+    Harness h;
+    h.config.set(QStringLiteral("000007"), QStringLiteral("1"));
+    h.clock.wall = QDateTime(QDate(2024, 3, 5), QTime(15, 31, 7));
+    stopwatch(h, "0", "0", "0");
+    h.scheduler.Activate();
+    EXPECT_EQ(h.countdown().label5.text, QStringLiteral("03:31 PM"));  // the start follows the flag
+
+    stopwatchSecond(h);
+    h.scheduler.ResetStopwatch();
+    EXPECT_EQ(h.countdown().label5.text, QStringLiteral("15:31"));
+    EXPECT_EQ(h.countdown().label5.hint, tr("000317") + QStringLiteral("\r\n2024-03-05 15:31:08"));
+}
+
 }  // namespace
 }  // namespace zt::engine::testing

@@ -2,6 +2,8 @@
 // deadline however the timer events arrive.
 #include "scheduler_harness.h"
 
+#include "actions/input_actions.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -155,6 +157,81 @@ TEST(Tick, DailyRepeatReArmsForTheSameTimeTomorrow)
     // Fired about a second before the clock time; the next round is a day.
     EXPECT_NEAR(h.scheduler.state().remainingSeconds, 86400, 2);
     EXPECT_EQ(h.scheduler.state().totalSeconds, 10);  // the progress keeps the first duration
+}
+
+// The next round is the clock time of the day after the round that fired,
+// however early or late the firing tick came.
+TEST(Tick, DailyRepeatCountsTheNextRoundFromItsOwnClockTime)
+{
+    const QDate today(2024, 3, 5);
+    // Each tick arrives 50 ms before its second, as coarse timers may.
+    for (int earlyMs : {0, 50}) {
+        SCOPED_TRACE(earlyMs);
+        Harness h;
+        keyPressTask(h, Condition::AtTime);
+        h.task().atTime.time = QTime(7, 5, 19);
+        h.task().dailyRepeat.checked = true;
+        h.clock.wall = QDateTime(today, QTime(7, 5, 9, 140));
+        h.scheduler.Activate();
+        h.second(7);
+        h.clock.advanceMs(1000 - earlyMs);
+        h.scheduler.Tick();
+        ASSERT_EQ(keyPressesSent(h), 1);
+        h.second(60);
+        EXPECT_EQ(keyPressesSent(h), 1);
+
+        // Tomorrow the key is pressed at the clock time, not before.
+        h.clock.wall = QDateTime(today.addDays(1), QTime(7, 5, 18, 500));
+        h.scheduler.Tick();
+        EXPECT_EQ(keyPressesSent(h), 1);
+        h.clock.wall = QDateTime(today.addDays(1), QTime(7, 5, 19, 100));
+        h.scheduler.Tick();
+        EXPECT_EQ(keyPressesSent(h), 2);
+        h.second(60);
+        EXPECT_EQ(keyPressesSent(h), 2);
+    }
+    // A round held back by a pause does not move the rounds after it.
+    Harness h;
+    keyPressTask(h, Condition::AtTime);
+    h.task().atTime.time = QTime(7, 5, 19);
+    h.task().dailyRepeat.checked = true;
+    h.scheduler.Activate();
+    h.scheduler.TogglePause();
+    h.second(3600);
+    h.scheduler.TogglePause();
+    h.second(9);
+    ASSERT_EQ(keyPressesSent(h), 1);
+    h.clock.wall = QDateTime(today.addDays(1), QTime(7, 5, 19, 100));
+    h.scheduler.Tick();
+    EXPECT_EQ(keyPressesSent(h), 2);
+}
+
+// The click goes where validation understood the fields to point.
+TEST(Tick, MouseClickReadsTheFixedPointAsWholeNumbers)
+{
+    const struct {
+        const char* x;
+        const char* y;
+        const char* cursor;
+    } cases[] = {
+        {"640", "400", "setCursorPos 640 400"},
+        {"$78", "0x1F", "setCursorPos 120 31"},
+        {"  +12", "0X0a", "setCursorPos 12 10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        Harness h;
+        h.task().action = Action::MouseClick;
+        h.task().mouseButton = actions::ClickLeft;
+        h.task().mouseFixedPoint.checked = true;
+        h.task().mouseX.text = QString::fromLatin1(c.x);
+        h.task().mouseY.text = QString::fromLatin1(c.y);
+        h.task().delay.time = QTime(0, 0, 2, 1);
+        h.scheduler.Activate();
+        ASSERT_TRUE(h.scheduler.state().armed);
+        h.second();
+        EXPECT_TRUE(h.input.calls.contains(QLatin1String(c.cursor))) << h.input.calls.join(u'|').toStdString();
+    }
 }
 
 TEST(Tick, KeyPressOnACyclicTaskSavesFirstOnEveryRound)

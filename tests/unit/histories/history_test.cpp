@@ -87,6 +87,60 @@ TEST_F(HistoryTest, RemoveTakesTheChosenEntryAndClearEmptiesEverything)
     EXPECT_EQ(changes, 1);
 }
 
+// Only an entry picked from the list is chosen: once the text changes in any
+// other way, "remove" has nothing to take, so it cannot take the wrong entry.
+TEST_F(HistoryTest, EditingOrLoadingTheTextLeavesNoEntryChosen)
+{
+    for (const char* p : {"/bin/a", "/bin/b"}) {
+        editor->setText(Text::ComboBox3, QLatin1String(p));
+        histories.add(HistoryField::Programs);
+    }
+    const QStringList both{QStringLiteral("/bin/b"), QStringLiteral("/bin/a")};
+    struct Edit {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Edit edits[] = {
+        {"typing", [&] { editor->setTypedText(Text::ComboBox3, QStringLiteral("/bin/a2")); }},
+        {"clearing", [&] { editor->setTypedText(Text::ComboBox3, QString()); }},
+        {"typing the same text again", [&] { editor->setTypedText(Text::ComboBox3, QStringLiteral("/bin/a")); }},
+        {"a text set for the user", [&] { editor->setText(Text::ComboBox3, QStringLiteral("/usr/bin/x")); }},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        editor->selectItem(Text::ComboBox3, 1);
+        ASSERT_TRUE(histories.menuState(HistoryField::Programs).removeEnabled);
+        e.change();
+        EXPECT_EQ(editor->task().program.selected, -1);
+        EXPECT_EQ(histories.menuState(HistoryField::Programs), (RemoveMenuState{false, true}));
+        histories.remove(HistoryField::Programs);
+        EXPECT_EQ(editor->task().program.items, both);
+        EXPECT_EQ(readFile(QStringLiteral("000012.cfg")), both);
+    }
+
+    // With a single entry that is no longer chosen, the menu offers clear, not remove.
+    editor->setText(Text::ComboBox4, QStringLiteral("Tea"));
+    histories.add(HistoryField::Messages);
+    editor->setTypedText(Text::ComboBox4, QStringLiteral("Tea!"));
+    EXPECT_EQ(histories.menuState(HistoryField::Messages), (RemoveMenuState{false, true}));
+
+    // Loading a task, even one that leaves a field's text as it was.
+    editor->checkAction(Action::Screenshot);
+    editor->setText(Text::ComboBox7, QStringLiteral("/shots/"));
+    histories.add(HistoryField::Screenshots);
+    editor->checkAction(Action::RunProgram);
+    editor->setText(Text::ComboBox3, QStringLiteral("/bin/a"));
+    ASSERT_TRUE(WriteTaskFile(path(QStringLiteral("s.sch")), editor->task()));
+    editor->selectItem(Text::ComboBox3, 1);
+    ASSERT_EQ(editor->task().screenshotPath.selected, 0);
+    ASSERT_TRUE(ApplyTaskFile(*editor, path(QStringLiteral("s.sch")), false).ok());
+    EXPECT_EQ(editor->task().program.text, QStringLiteral("/bin/a"));
+    EXPECT_EQ(editor->task().screenshotPath.text, QStringLiteral("/shots/"));
+    for (const Field* f : {&editor->task().program, &editor->task().screenshotPath, &editor->task().message,
+                           &editor->task().soundFile})
+        EXPECT_EQ(f->selected, -1);
+}
+
 TEST_F(HistoryTest, ScreenshotListFollowsTheOneFileModeHoweverItChanges)
 {
     writeFile(QStringLiteral("000014.cfg"), {QStringLiteral("/shots/a.jpg"), QStringLiteral("/shots/b.jpg")});

@@ -128,6 +128,53 @@ TEST_F(SchemeTest, DeletingSelectsTheFollowingOrTheLastScheme)
     EXPECT_EQ(editor->task().message.text, QStringLiteral("only"));
 }
 
+// Names that differ only in letter case name different files, so they are
+// different schemes everywhere: listed apart in a fixed order, saved, selected,
+// deleted and started each by its own name.
+TEST_F(SchemeTest, NamesDifferingOnlyInCaseAreDifferentSchemes)
+{
+    const QString lower = QStringLiteral("night");
+    const QString upper = QStringLiteral("Night");
+    auto messageIn = [this](const QString& name) {
+        for (const QString& line : storage::readLines(schemeFile(name))) {
+            if (line.startsWith(QLatin1String("000002")))
+                return line.mid(6);
+        }
+        return QString();
+    };
+    for (bool lowerFirst : {true, false}) {
+        SCOPED_TRACE(lowerFirst);
+        const QString first = lowerFirst ? lower : upper;
+        const QString second = lowerFirst ? upper : lower;
+        for (const QString& f : QDir(schema()).entryList(QDir::Files))
+            QFile::remove(schema() + u'/' + f);
+        writeScheme(first, first);
+        library->ListSchemes();
+
+        editor->checkAction(Action::ShowText);
+        editor->setText(Text::ComboBox4, second);
+        ASSERT_TRUE(library->SaveSchemeFile(second));
+        EXPECT_EQ(library->items(), (QStringList{upper, lower}));
+        EXPECT_EQ(library->selectedName(), second);
+
+        editor->setText(Text::ComboBox4, QStringLiteral("changed"));
+        ASSERT_FALSE(library->save().has_value());
+        EXPECT_EQ(messageIn(first), first);
+        EXPECT_EQ(messageIn(second), QStringLiteral("changed"));
+
+        for (const QString& name : {first, second}) {
+            QString argument = name + QStringLiteral(".sch");
+            library->startFromCommandLine(argument);
+            EXPECT_EQ(library->selectedName(), name);
+        }
+
+        library->select(indexOf(second));
+        ASSERT_TRUE(library->deleteSelected().ok());
+        EXPECT_FALSE(QFileInfo::exists(schemeFile(second)));
+        EXPECT_EQ(library->items(), QStringList{first});
+    }
+}
+
 TEST(RemoveMenu, EnablingByEntriesAndSelection)
 {
     const struct {

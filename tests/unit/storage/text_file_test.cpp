@@ -63,6 +63,65 @@ TEST(ReadLines, DecodesUtf8AndWindowsFilesWithoutLosingBytes)
     EXPECT_EQ(undefined.first(), QString::fromUcs4(U"\u0081\u0083\u0088\u0090\u0098"));
 }
 
+// Some pairs of Polish capitals in the Windows code page happen to be valid
+// UTF-8 as well; a text of such capitals must still read as Polish.
+TEST(ReadLines, WindowsPolishCapitalsThatLookLikeUtf8)
+{
+    const struct {
+        QByteArray cp1250;
+        const char16_t* text;
+    } cases[] = {
+        {"P\xD3\xA3NOC", u"PÓŁNOC"},
+        {"M\xCA\xAF" "CZYZNA", u"MĘŻCZYZNA"},
+        {"WI\xCA\x8F", u"WIĘŹ"},
+        {"N\xD3\xAF", u"NÓŻ"},
+        {"P\xD3\x8FNO", u"PÓŹNO"},
+        {"G\xCA\x8C", u"GĘŚ"},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(readLines(folder.write(QStringLiteral("f"), c.cp1250)), QStringList{text});
+    }
+    // A scheme from Windows: the message and the sound file of an alarm.
+    EXPECT_EQ(readLines(folder.write(QStringLiteral("s.sch"),
+                                     "000002Budzik: P\xD3\xA3NOC\r\n000003C:\\Muzyka\\dzwonek.wav\r\n")),
+              (QStringList{QStringLiteral("000002Budzik: ") + QString::fromUtf16(u"PÓŁNOC"),
+                           QStringLiteral("000003C:\\Muzyka\\dzwonek.wav")}));
+}
+
+TEST(ReadLines, Utf8WrittenByTheProgramReadsBackAsWritten)
+{
+    const char16_t* texts[] = {
+        u"Zażółć gęślą jaźń",
+        u"PÓŁNOC",
+        u"MĘŻCZYZNA, WIĘŹ, NÓŻ",
+        u"Kraków",
+        u"ósmy",
+        u"Café crème",
+        u"Привет, мир",
+        u"кӣ",
+        u"Ελληνικά",
+        u"Δt = 5 s",
+        u"日本語のテキスト",
+        u"Done 😀",
+        u"C:\\Użytkownicy\\Łukasz\\Muzyka\\dzwonek.mp3",
+        u"/home/łukasz/Obrazy/zrzut %D.jpg",
+    };
+    TempFolder folder;
+    QStringList all;
+    for (const char16_t* t : texts) {
+        const QString text = QString::fromUtf16(t);
+        SCOPED_TRACE(text.toStdString());
+        all.append(text);
+        ASSERT_TRUE(writeLines(folder.path(QStringLiteral("f")), {text}));
+        EXPECT_EQ(readLines(folder.path(QStringLiteral("f"))), QStringList{text});
+    }
+    ASSERT_TRUE(writeLines(folder.path(QStringLiteral("all")), all));
+    EXPECT_EQ(readLines(folder.path(QStringLiteral("all"))), all);
+}
+
 TEST(ReadLines, MissingFileIsReported)
 {
     TempFolder folder;
