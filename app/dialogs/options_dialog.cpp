@@ -1,6 +1,7 @@
 #include "app/dialogs/options_dialog.h"
 
 #include "app/dialogs/pickers.h"
+#include "engine/power_warning.h"
 #include "i18n/language_choice.h"
 #include "storage/colour_text.h"
 #include "ui_options_dialog.h"
@@ -45,6 +46,7 @@ constexpr ControlText kTexts[] = {
     {"CheckBox5", "000122"},    {"CheckBox6", "001619"},    {"CheckBox8", "001630"},
     {"CheckBox7", "001620"},    {"Shape1", "001621", true}, {"SpeedButton4", "001622", true},
     {"CheckBox9", "001700"},    {"BitBtn1", "000110"},      {"BitBtn2", "000111"},
+    {"warnBeforePowerBox", "001944"}, {"warnBeforePowerBox", "001946", true}, {"warningLeadLabel", "001945"},
 };
 
 }  // namespace
@@ -64,6 +66,8 @@ OptionsDialog::OptionsDialog(OptionsContext context, QWidget* parent)
         panel->setPalette(warning);
     ui_->Shape1->setAutoFillBackground(true);
     ui_->Shape1->installEventFilter(this);
+    ui_->warningLeadEdit->setRange(engine::PowerWarningSettings::kMinLeadSeconds,
+                                   engine::PowerWarningSettings::kMaxLeadSeconds);
 
     connect(ui_->RadioButton6, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -136,7 +140,8 @@ void OptionsDialog::openDialog()
     StartupState& s = context_.state;
     storage::ConfigStore& config = s.config;
     const QColor fieldColour = toQColor(s.inputColour);
-    for (QWidget* field : std::initializer_list<QWidget*>{ui_->Edit1, ui_->Edit2, ui_->ComboBox2, ui_->ComboBox1}) {
+    for (QWidget* field : std::initializer_list<QWidget*>{ui_->Edit1, ui_->Edit2, ui_->ComboBox2, ui_->ComboBox1,
+                                                          ui_->warningLeadEdit}) {
         QPalette palette = field->palette();
         palette.setColor(QPalette::Base, fieldColour);
         palette.setColor(QPalette::Text, fieldColour.lightness() < 128 ? Qt::white : Qt::black);
@@ -223,6 +228,12 @@ void OptionsDialog::fillFromStore()
 
     ui_->CheckBox3->setChecked(context_.placement.storedOption(PlacedWindow::Main));
     ui_->CheckBox4->setChecked(context_.placement.storedOption(PlacedWindow::Countdown));
+
+    // The group's check box also disables the lead time, which a switched-off
+    // warning keeps for later.
+    const engine::PowerWarningSettings warning = engine::readPowerWarningSettings(config);
+    ui_->warnBeforePowerBox->setChecked(warning.enabled);
+    ui_->warningLeadEdit->setValue(warning.leadSeconds);
 }
 
 void OptionsDialog::showEvent(QShowEvent* event)
@@ -271,6 +282,9 @@ void OptionsDialog::confirm()
 
     s.catalogue.load(s.folders.langFolder, code.toUpper());
     config.set(QStringLiteral("000010"), flag(ui_->CheckBox1->isChecked()));
+    // Enter reaches the filter before the spin box has taken a half-typed number.
+    ui_->warningLeadEdit->interpretText();
+    engine::storePowerWarningSettings(config, {ui_->warnBeforePowerBox->isChecked(), ui_->warningLeadEdit->value()});
     config.save();
     if (context_.applied)
         context_.applied();

@@ -6,6 +6,7 @@
 #include "app/dialogs/options_dialog.h"
 #include "app/dialogs/pickers.h"
 #include "app/main_window.h"
+#include "engine/power_warning.h"
 #include "platform/fake/fakes.h"
 #include "services/project_server.h"
 #include "storage/colour_text.h"
@@ -19,12 +20,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -235,6 +238,51 @@ TEST_F(DialogsTest, UncheckingTheOwnColourKeepsItForLater)
     QTest::mouseClick(control<QToolButton>(dialog, "SpeedButton4"), Qt::LeftButton);
     dialog->confirm();
     EXPECT_EQ(state->config.value(QStringLiteral("000012")), storage::colourToText(storage::kDefaultInputColour));
+}
+
+TEST_F(DialogsTest, TheWarningBeforeShuttingDownFromTheKeyboard)
+{
+    start();
+    app::OptionsDialog* dialog = openOptions();
+    auto* warn = control<QGroupBox>(dialog, "warnBeforePowerBox");
+    auto* lead = control<QSpinBox>(dialog, "warningLeadEdit");
+    EXPECT_TRUE(warn->isChecked());
+    EXPECT_EQ(lead->value(), 60);
+    EXPECT_EQ(control<QLabel>(dialog, "warningLeadLabel")->buddy(), lead);
+    EXPECT_FALSE(warn->toolTip().isEmpty());
+
+    // After the last general option (its colour buttons are off) come the box and the time.
+    control<QCheckBox>(dialog, "CheckBox7")->setFocus();
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(dialog->focusWidget(), warn);
+    QTest::keyClick(warn, Qt::Key_Tab);
+    EXPECT_EQ(dialog->focusWidget(), lead);
+    QTest::keyClick(lead, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(lead, QStringLiteral("300"));
+    QTest::keyClick(lead, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(warn, Qt::Key_Space);
+    EXPECT_FALSE(warn->isChecked());
+    EXPECT_FALSE(lead->isEnabled());
+    QTest::keyClick(warn, Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    // Saved with the rest, the switched-off warning keeps its time.
+    storage::ConfigStore saved;
+    ASSERT_TRUE(saved.load(state->folders.configFolder + QStringLiteral("/000001.cfg")));
+    const engine::PowerWarningSettings stored = engine::readPowerWarningSettings(saved);
+    EXPECT_FALSE(stored.enabled);
+    EXPECT_EQ(stored.leadSeconds, 300);
+
+    dialog = openOptions();
+    EXPECT_FALSE(warn->isChecked());
+    EXPECT_FALSE(lead->isEnabled());
+    EXPECT_EQ(lead->value(), 300);
+    keepPicture(dialog, QStringLiteral("options-warning-off"));
+    warn->setChecked(true);
+    EXPECT_TRUE(lead->isEnabled());
+    lead->setValue(120);
+    QTest::mouseClick(control<QPushButton>(dialog, "BitBtn2"), Qt::LeftButton);
+    EXPECT_FALSE(engine::readPowerWarningSettings(state->config).enabled);
+    EXPECT_EQ(engine::readPowerWarningSettings(state->config).leadSeconds, 300);
 }
 
 TEST_F(DialogsTest, ScreenshotTargetsFromTheChoosers)
