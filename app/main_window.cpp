@@ -81,6 +81,20 @@ MainWindow::MainWindow(Callbacks callbacks, EditorContext context, QWidget* pare
     setCentralWidget(central);
     activateButton_ = form.btn_Aktywuj;
     setIcons();
+    // Options that come and go with the action keep their room, so the window
+    // never changes its size while the user picks an action.
+    for (QWidget* option : {static_cast<QWidget*>(form.CheckBox3), static_cast<QWidget*>(form.CheckBox4),
+                            static_cast<QWidget*>(form.CheckBox8)}) {
+        QSizePolicy policy = option->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        option->setSizePolicy(policy);
+    }
+    for (const char* name : {"CheckBox17", "CheckBox6", "CheckBox18", "CheckBox20"}) {
+        auto* option = central->findChild<QWidget*>(QLatin1String(name));
+        QSizePolicy policy = option->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        option->setSizePolicy(policy);
+    }
 
     binder_ = std::make_unique<EditorBinder>(*central, context_.editor);
     preview_ = std::make_unique<SoundPreview>(*central, context_.editor, context_.previewPlayer, context_.dialogs,

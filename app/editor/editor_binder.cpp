@@ -296,9 +296,12 @@ void EditorBinder::connectPickers()
     for (const NamedPicker& p : kPickers) {
         auto* edit = find<TimeEdit>(QLatin1String(p.name));
         const Picker picker = p.picker;
-        connect(edit, &QTimeEdit::timeChanged, this, [this, picker](QTime time) {
+        const auto member = p.member;
+        connect(edit, &QTimeEdit::timeChanged, this, [this, picker, member](QTime time) {
+            // The picker shows whole seconds; the milliseconds stay the model's.
+            const int ms = (editor_.task().*member).time.msec();
             if (!refreshing_)
-                editor_.setTime(picker, time);
+                editor_.setTime(picker, QTime(time.hour(), time.minute(), time.second(), ms));
         });
     }
 }
@@ -486,7 +489,9 @@ void EditorBinder::refreshPickers()
     for (const NamedPicker& p : kPickers) {
         auto* edit = find<TimeEdit>(QLatin1String(p.name));
         const task::TimePicker& picker = t.*(p.member);
-        if (edit->time() != picker.time)
+        const QTime shown = edit->time();
+        if (shown.hour() != picker.time.hour() || shown.minute() != picker.time.minute() ||
+            shown.second() != picker.time.second())
             edit->setTime(picker.time);
         edit->setEnabled(picker.enabled);
         edit->setVisible(picker.visible);

@@ -20,13 +20,15 @@ LiveDisplays::LiveDisplays(QWidget& root, task::TaskEditor& editor, const i18n::
     , catalogue_(catalogue)
     , cursorPos_(std::move(cursorPos))
     , cpuLoad_(std::move(cpuLoad))
+    , cpu_(new QTimer(&root))
+    , mouse_(new QTimer(&root))
 {
-    cpu_.setObjectName(QStringLiteral("Timer_cpu"));
-    cpu_.setInterval(1000);
-    mouse_.setObjectName(QStringLiteral("timer_mouse"));
-    mouse_.setInterval(50);
-    connect(&cpu_, &QTimer::timeout, this, &LiveDisplays::Timer_cpuTimer);
-    connect(&mouse_, &QTimer::timeout, this, &LiveDisplays::timer_mouseTimer);
+    cpu_->setObjectName(QStringLiteral("Timer_cpu"));
+    cpu_->setInterval(1000);
+    mouse_->setObjectName(QStringLiteral("timer_mouse"));
+    mouse_->setInterval(50);
+    connect(cpu_, &QTimer::timeout, this, &LiveDisplays::Timer_cpuTimer);
+    connect(mouse_, &QTimer::timeout, this, &LiveDisplays::timer_mouseTimer);
     root_.findChild<QLabel*>(QStringLiteral("Label10"))->setText(QStringLiteral("---"));
     root_.findChild<QWidget*>(QStringLiteral("SpeedButton26"))->installEventFilter(this);
 }
@@ -36,21 +38,21 @@ void LiveDisplays::update()
     const task::EditorState& s = editor_.state();
     const bool cpuShown = root_.findChild<QWidget*>(QStringLiteral("panel_cpu_timer"))->isVisible();
     if (s.Timer_cpu && cpuShown) {
-        if (!cpu_.isActive()) {
+        if (!cpu_->isActive()) {
             Timer_cpuTimer();
-            cpu_.start();
+            cpu_->start();
         }
     } else {
-        cpu_.stop();
+        cpu_->stop();
     }
     const bool mouseShown = root_.findChild<QWidget*>(QStringLiteral("p_akcja_mysz"))->isVisible();
     if (s.timer_mouse && mouseShown) {
-        if (!mouse_.isActive()) {
+        if (!mouse_->isActive()) {
             timer_mouseTimer();
-            mouse_.start();
+            mouse_->start();
         }
     } else {
-        mouse_.stop();
+        mouse_->stop();
     }
 }
 

@@ -31,8 +31,8 @@ public:
 
     // Starts or stops the timers by the editor's state and what is on screen.
     void update();
-    bool cpuTimerRunning() const { return cpu_.isActive(); }
-    bool mouseTimerRunning() const { return mouse_.isActive(); }
+    bool cpuTimerRunning() const { return cpu_->isActive(); }
+    bool mouseTimerRunning() const { return mouse_->isActive(); }
     // One tick of each, as the timers run them.
     void Timer_cpuTimer();
     void timer_mouseTimer();
@@ -48,8 +48,8 @@ private:
     const i18n::Catalogue& catalogue_;
     std::function<QPoint()> cursorPos_;
     std::function<std::optional<std::uint8_t>()> cpuLoad_;
-    QTimer cpu_;
-    QTimer mouse_;
+    QTimer* cpu_;    // children of the window, found by name
+    QTimer* mouse_;
     bool picking_ = false;
 };
 

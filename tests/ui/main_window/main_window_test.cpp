@@ -1,0 +1,387 @@
+// The main window on a private X server with a window manager: the controls
+// follow the editor model, tasks composed by clicks and keys are saved as the
+// model would write them, loading a scheme shows in the controls, the hot-key
+// field keeps F2, the language switch leaves no catalogue id on screen and
+// Enter activates once. One picture per action kind is kept for review.
+#include "app/editor/editor_dialogs.h"
+#include "app/hotkey_code.h"
+#include "app/main_window.h"
+#include "engine/task_validation.h"
+#include "i18n/catalogue.h"
+#include "platform/fake/fakes.h"
+#include "storage/text_file.h"
+#include "task/history.h"
+#include "task/task_editor.h"
+#include "task/task_file.h"
+#include "tests/support/x_server.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using zt::task::Action;
+using zt::task::Condition;
+
+namespace {
+
+// Answers the dialogs as a user would, without opening any.
+class ScriptedDialogs : public zt::app::EditorDialogs {
+public:
+    QString nextFile;
+    QStringList messages;
+    QString openFile(QWidget*, const QString&, const QStringList&, const QString&) override { return nextFile; }
+    QString saveFile(QWidget*, const QString&, const QStringList&, const QString&, const QString&) override
+    {
+        return nextFile;
+    }
+    QString chooseFolder(QWidget*, const QString&) override { return nextFile; }
+    std::optional<QColor> chooseColour(QWidget*, const QColor&) override { return std::nullopt; }
+    bool message(QWidget*, const zt::task::SchemeMessage& m) override
+    {
+        messages.append(m.text);
+        return true;
+    }
+};
+
+// An editor as start-up leaves it, with its scheme list and histories in a
+// private data folder.
+struct EditorModels {
+    explicit EditorModels(const zt::i18n::Catalogue& catalogue, const QString& root)
+    {
+        config = root + QStringLiteral("/Config");
+        schema = root + QStringLiteral("/Schema");
+        QDir().mkpath(config);
+        QDir().mkpath(schema);
+        zt::task::EditorServices services;
+        services.expandPlaceholders = [](const QString& text) { return text; };
+        services.windowTitles = [] { return QStringList{QStringLiteral("Notes - Editor")}; };
+        services.processNames = [] { return QStringList{QStringLiteral("notes")}; };
+        services.adapterNames = [] { return QStringList{QStringLiteral("eth0")}; };
+        services.validate = [this] { return zt::engine::validateTaskFields(editor->record()); };
+        services.configFolder = config;
+        editor = std::make_unique<zt::task::TaskEditor>(catalogue, services);
+        editor->applyDefaultState(QTime(12, 0));
+        editor->setPowerActionsAvailable(true, true, true);
+        histories = std::make_unique<zt::task::Histories>(*editor, config);
+        schemes = std::make_unique<zt::task::SchemeLibrary>(*editor, catalogue, schema, services.validate);
+        schemes->ListSchemes();
+        editor->RadioButton10Click();
+        editor->refillAdapterList();
+    }
+    QString config;
+    QString schema;
+    std::unique_ptr<zt::task::TaskEditor> editor;
+    std::unique_ptr<zt::task::Histories> histories;
+    std::unique_ptr<zt::task::SchemeLibrary> schemes;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        catalogue.load(QStringLiteral(ZT_PROGRAM_DATA "/Lang"), QStringLiteral("EN"));
+        models = std::make_unique<EditorModels>(catalogue, root.path());
+        zt::app::EditorContext context(*models->editor, *models->schemes, *models->histories, catalogue, player,
+                                       shell, dialogs);
+        context.configFolder = models->config;
+        context.cursorPos = [] { return QPoint(321, 123); };
+        context.cpuLoad = [] { return std::optional<std::uint8_t>(42); };
+        context.expandPlaceholders = [](const QString& text) { return text; };
+        zt::app::MainWindow::Callbacks callbacks;
+        callbacks.activate = [this] { ++activations; };
+        window = std::make_unique<zt::app::MainWindow>(callbacks, context);
+        window->applyTexts(catalogue);
+        window->adjustSize();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void TearDown() override { window.reset(); }
+
+    template <class T = QWidget>
+    T* control(const char* name) const
+    {
+        T* w = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // Clicks near the left edge, where a check box or radio button has its
+    // indicator whatever the width its layout gives it.
+    void click(const char* name)
+    {
+        QWidget* w = control(name);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(qMin(8, w->width() / 2), w->height() / 2));
+    }
+    QString shownPanel() const { return control<QStackedWidget>("actionStack")->currentWidget()->objectName(); }
+    QString shownCondition() const
+    {
+        return control<QStackedWidget>("conditionStack")->currentWidget()->objectName();
+    }
+    // Types a time into a picker from its first section on.
+    void typeTime(const char* picker, const QString& digits)
+    {
+        auto* edit = control<QTimeEdit>(picker);
+        edit->setFocus();
+        edit->setSelectedSection(QDateTimeEdit::HourSection);
+        QTest::keyClicks(edit, digits);
+    }
+
+    QTemporaryDir root;
+    zt::i18n::Catalogue catalogue;
+    std::unique_ptr<EditorModels> models;
+    zt::fake::FakeAudioPlayer player;
+    zt::fake::FakeShell shell;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<zt::app::MainWindow> window;
+    int activations = 0;
+};
+
+struct ActionCase {
+    const char* radio;
+    Action action;
+    const char* panel;
+    bool conditionsEnabled;
+    bool quietShown;
+    bool preScreenshotShown;
+};
+
+TEST_F(MainWindowTest, EachActionShowsItsPanelConditionsAndOptions)
+{
+    const ActionCase cases[] = {
+        {"RadioButton6", Action::ShowText, "p_akcja_tekst", true, false, true},
+        {"RadioButton1", Action::ShutDown, "p_akcja_wylacz_komputer", true, false, true},
+        {"RadioButton3", Action::LogOff, "p_akcja_wyloguj", true, false, true},
+        {"RadioButton2", Action::Restart, "p_akcja_uruchom_ponownie", true, false, true},
+        {"RadioButton4", Action::Standby, "actionNoPanel", true, false, true},
+        {"RadioButton5", Action::Hibernate, "actionNoPanel", true, false, true},
+        {"RadioButton11", Action::LockComputer, "actionNoPanel", true, false, true},
+        {"RadioButton7", Action::PlaySound, "p_akcja_dzwiek", true, true, true},
+        {"RadioButton28", Action::TextAndSound, "p_akcja_tekst_plus_dzwiek", true, false, true},
+        {"RadioButton8", Action::RunProgram, "p_akcja_program", true, true, true},
+        {"RadioButton9", Action::CloseProgram, "p_akcja_zakoncz_app", true, true, true},
+        {"RadioButton17", Action::ScreensaverOff, "p_akcja_wylacz_wygaszacz", false, false, false},
+        {"RadioButton18", Action::KeyPress, "p_akcja_keypress", true, false, true},
+        {"RadioButton19", Action::Stopwatch, "p_akcja_stoper", false, false, false},
+        {"RadioButton20", Action::Screenshot, "p_akcja_screenshot", true, false, false},
+        {"RadioButton21", Action::MouseClick, "p_akcja_mysz", true, false, true},
+    };
+    QDir().mkpath(QStringLiteral(ZT_ARTIFACTS));
+    const QSize sizeAtStart = window->size();
+    for (const ActionCase& c : cases) {
+        SCOPED_TRACE(c.radio);
+        click(c.radio);
+        EXPECT_EQ(models->editor->task().action, c.action);
+        EXPECT_TRUE(control<QRadioButton>(c.radio)->isChecked());
+        EXPECT_EQ(shownPanel(), QLatin1String(c.panel));
+        EXPECT_TRUE(control(c.panel)->isVisible());
+        EXPECT_EQ(control("rb_zaokreslony")->isEnabled(), c.conditionsEnabled);
+        EXPECT_EQ(shownCondition() == QLatin1String("panel_czasow"), c.conditionsEnabled);
+        EXPECT_EQ(control("CheckBox8")->isVisible(), c.quietShown);
+        EXPECT_EQ(control("CheckBox4")->isVisible(), c.preScreenshotShown);
+        EXPECT_EQ(control("CheckBox3")->isVisible(), models->editor->task().endAfterRun.visible);
+        EXPECT_EQ(window->size(), sizeAtStart) << "switching actions must not resize the window";
+        window->grab().save(QStringLiteral(ZT_ARTIFACTS "/action-%1.png").arg(QLatin1String(c.radio)));
+    }
+    // The shared message and sound controls sit in the panel on screen.
+    click("RadioButton28");
+    EXPECT_TRUE(control("ComboBox4")->isVisible());
+    EXPECT_TRUE(control("ComboBox2")->isVisible());
+    click("RadioButton7");
+    EXPECT_FALSE(control("ComboBox4")->isVisible());
+    EXPECT_TRUE(control("CheckBox1")->isVisible());
+}
+
+TEST_F(MainWindowTest, ComposedTasksAreSavedAsTheModelWritesThem)
+{
+    // ShutDown at 23:00 without force.
+    click("RadioButton1");
+    click("CheckBox11");
+    click("rb_ogodzinie");
+    typeTime("dt_ogodzinie", QStringLiteral("230000"));
+    dialogs.nextFile = QStringLiteral("/somewhere/else/Night.txt");
+    click("SpeedButton10");
+
+    EditorModels reference(catalogue, root.path() + QStringLiteral("/reference"));
+    reference.editor->checkAction(Action::ShutDown);
+    reference.editor->setChecked(zt::task::Check::CheckBox11, true);
+    reference.editor->checkCondition(Condition::AtTime);
+    reference.editor->setTime(zt::task::Picker::dt_ogodzinie,
+                              QTime(23, 0, 0, models->editor->task().atTime.time.msec()));
+    EXPECT_EQ(zt::storage::readLines(models->schema + QStringLiteral("/Night.sch")),
+              zt::task::BuildTaskLines(reference.editor->task()));
+    EXPECT_EQ(control<QComboBox>("ComboBox1")->currentText(), QStringLiteral("Night"));
+
+    // ShowText after 10 minutes with a password.
+    click("RadioButton6");
+    QTest::mouseClick(control<QComboBox>("ComboBox4")->lineEdit(), Qt::LeftButton);
+    QTest::keyClicks(control<QComboBox>("ComboBox4")->lineEdit(), QStringLiteral("Time for a break"));
+    click("rb_zaokreslony");
+    typeTime("dt_zaokreslony", QStringLiteral("001000"));
+    click("CheckBox5");
+    QTest::mouseClick(control("MaskEdit1"), Qt::LeftButton);
+    QTest::keyClicks(control("MaskEdit1"), QStringLiteral("secret"));
+    click("SpeedButton10");  // a scheme is selected: the menu offers save and save as
+    auto* saveMenu = window->findChild<QMenu*>(QStringLiteral("PopupMenu_schematy_zapisz"));
+    EXPECT_TRUE(saveMenu->isVisible());
+    saveMenu->hide();
+    dialogs.nextFile = models->schema + QStringLiteral("/Break.sch");
+    window->findChild<QAction*>(QStringLiteral("Zapiszjako1"))->trigger();
+
+    reference.editor->checkAction(Action::ShowText);
+    reference.editor->setTypedText(zt::task::Text::ComboBox4, QStringLiteral("Time for a break"));
+    reference.editor->checkCondition(Condition::AfterDelay);
+    reference.editor->setTime(zt::task::Picker::dt_zaokreslony,
+                              QTime(0, 10, 0, models->editor->task().delay.time.msec()));
+    reference.editor->setChecked(zt::task::Check::CheckBox5, true);
+    reference.editor->setTypedText(zt::task::Text::MaskEdit1, QStringLiteral("secret"));
+    EXPECT_EQ(zt::storage::readLines(models->schema + QStringLiteral("/Break.sch")),
+              zt::task::BuildTaskLines(reference.editor->task()));
+    EXPECT_EQ(activations, 0);
+}
+
+TEST_F(MainWindowTest, LoadingASchemeShowsInTheControls)
+{
+    EditorModels other(catalogue, root.path() + QStringLiteral("/other"));
+    other.editor->checkAction(Action::ShowText);
+    other.editor->setTypedText(zt::task::Text::ComboBox4, QStringLiteral("Stretch your legs"));
+    other.editor->checkCondition(Condition::AfterDelay);
+    other.editor->setTime(zt::task::Picker::dt_zaokreslony, QTime(0, 45, 0, 1));
+    other.editor->setChecked(zt::task::Check::CheckBox5, true);
+    other.editor->setTypedText(zt::task::Text::MaskEdit1, QStringLiteral("pw"));
+    ASSERT_TRUE(zt::task::WriteTaskFile(models->schema + QStringLiteral("/Legs.sch"), other.editor->task()));
+    models->schemes->ListSchemes();
+    window->refresh();
+
+    auto* list = control<QComboBox>("ComboBox1");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentText(), QStringLiteral("Legs"));
+    EXPECT_TRUE(control<QRadioButton>("RadioButton6")->isChecked());
+    EXPECT_EQ(shownPanel(), QStringLiteral("p_akcja_tekst"));
+    EXPECT_EQ(control<QComboBox>("ComboBox4")->currentText(), QStringLiteral("Stretch your legs"));
+    EXPECT_TRUE(control<QRadioButton>("rb_zaokreslony")->isChecked());
+    EXPECT_TRUE(control("dt_zaokreslony")->isVisible());
+    EXPECT_FALSE(control("dt_ogodzinie")->isVisible());
+    EXPECT_EQ(control<QTimeEdit>("dt_zaokreslony")->time().toString(QStringLiteral("HH:mm:ss")), QStringLiteral("00:45:00"));
+    EXPECT_TRUE(control<QCheckBox>("CheckBox5")->isChecked());
+    EXPECT_EQ(control<QLineEdit>("MaskEdit1")->text(), QStringLiteral("pw"));
+}
+
+TEST_F(MainWindowTest, HotKeyFieldRecordsCombinationsAndF2WithoutActivating)
+{
+    click("RadioButton18");
+    auto* field = control("HotKey1");
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(models->editor->task().hotKey, zt::app::kHotKeyCtrlBit | zt::app::kHotKeyAltBit | 'K');
+    EXPECT_EQ(control<QLineEdit>("HotKey1")->text(), QStringLiteral("Ctrl+Alt+K"));
+    QTest::keyClick(field, Qt::Key_F2);
+    EXPECT_EQ(models->editor->task().hotKey, 0x71) << "F2 is recorded";
+    EXPECT_EQ(activations, 0);
+
+    // Outside the field F2 activates.
+    click("RadioButton6");
+    QTest::mouseClick(control<QComboBox>("ComboBox4")->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(control<QComboBox>("ComboBox4")->lineEdit(), Qt::Key_F2);
+    EXPECT_EQ(activations, 1);
+}
+
+TEST_F(MainWindowTest, LanguageSwitchLeavesNoCatalogueIdentifierInTheWindow)
+{
+    catalogue.load(QStringLiteral(ZT_PROGRAM_DATA "/Lang"), QStringLiteral("PL"));
+    window->applyTexts(catalogue);
+    const QRegularExpression id(QStringLiteral("\\[\\d{6}\\]"));
+    QStringList leftOver;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        QStringList texts{w->toolTip(), w->accessibleName()};
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            texts << b->text();
+        if (auto* l = qobject_cast<QLabel*>(w))
+            texts << l->text();
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < c->count(); ++i)
+                texts << c->itemText(i);
+        }
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            texts << e->text() << e->placeholderText();
+        for (const QString& t : texts) {
+            if (t.contains(id))
+                leftOver << w->objectName() + QStringLiteral(": ") + t;
+        }
+    }
+    for (QAction* a : window->findChildren<QAction*>()) {
+        if (a->text().contains(id))
+            leftOver << a->objectName() + QStringLiteral(": ") + a->text();
+    }
+    EXPECT_TRUE(leftOver.isEmpty()) << leftOver.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(control<QRadioButton>("RadioButton1")->text(), catalogue.text(QStringLiteral("000005")));
+    EXPECT_NE(catalogue.text(QStringLiteral("000005")), QStringLiteral("Shut down"));
+    EXPECT_EQ(control<QComboBox>("ComboBox5")->itemText(0), catalogue.text(QStringLiteral("000060")));
+    window->grab().save(QStringLiteral(ZT_ARTIFACTS "/polish.png"));
+}
+
+TEST_F(MainWindowTest, EnterInTheCyclicFieldActivatesOnce)
+{
+    click("RadioButton6");
+    click("rb_cyklicznie");
+    auto* field = control<QLineEdit>("edit_cyklicznie");
+    ASSERT_TRUE(field->isVisible());
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClicks(field, QStringLiteral("x7"));
+    EXPECT_EQ(models->editor->task().cyclicValue.text, QStringLiteral("57")) << "only digits are typed";
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(activations, 1);
+    // A control that does not pass Enter on does not activate.
+    click("RadioButton28");
+    QTest::keyClick(control("RadioButton28"), Qt::Key_Return);
+    EXPECT_EQ(activations, 1);
+}
+
+TEST_F(MainWindowTest, LiveDisplaysRunOnlyWhileTheirPanelIsShown)
+{
+    auto* cpuTimer = window->findChild<QTimer*>(QStringLiteral("Timer_cpu"));
+    auto* mouseTimer = window->findChild<QTimer*>(QStringLiteral("timer_mouse"));
+    ASSERT_NE(cpuTimer, nullptr);
+    ASSERT_NE(mouseTimer, nullptr);
+    EXPECT_FALSE(cpuTimer->isActive());
+    EXPECT_FALSE(mouseTimer->isActive());
+    click("rb_cpu_uzycie");
+    EXPECT_TRUE(cpuTimer->isActive());
+    EXPECT_TRUE(control<QLabel>("Label10")->text().endsWith(QStringLiteral(": 42%")));
+    click("RadioButton21");
+    EXPECT_TRUE(mouseTimer->isActive());
+    EXPECT_EQ(control<QLabel>("Label13")->text(), QStringLiteral("X: 321"));
+    click("rb_ogodzinie");
+    EXPECT_FALSE(cpuTimer->isActive());
+    click("RadioButton6");
+    EXPECT_FALSE(mouseTimer->isActive());
+    window->hide();
+    click("rb_cpu_uzycie");
+    EXPECT_FALSE(cpuTimer->isActive()) << "a hidden window wakes nothing";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    zt::test::XServer x({true, "1280x800x24"});
+    x.exportDisplay();
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
