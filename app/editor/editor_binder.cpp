@@ -427,8 +427,10 @@ void EditorBinder::moveSharedControls()
     const auto moveInto = [this](const char* control, const char* slot) {
         QWidget* widget = find<QWidget>(QLatin1String(control));
         QWidget* target = find<QWidget>(QLatin1String(slot));
-        if (widget->parentWidget() != target)
+        if (widget->parentWidget() != target) {
             target->layout()->addWidget(widget);
+            widget->show();  // a new parent leaves it hidden
+        }
     };
     moveInto("messageRow", s.messageHost == P::p_akcja_tekst_plus_dzwiek ? "messageSlot2" : "messageSlot1");
     const bool soundInBoth = s.soundHost == P::p_akcja_tekst_plus_dzwiek;

@@ -194,9 +194,11 @@ TEST_F(MainWindowTest, EachActionShowsItsPanelConditionsAndOptions)
         EXPECT_EQ(control("CheckBox4")->isVisible(), c.preScreenshotShown);
         EXPECT_EQ(control("CheckBox3")->isVisible(), models->editor->task().endAfterRun.visible);
         EXPECT_EQ(window->size(), sizeAtStart) << "switching actions must not resize the window";
+        QCoreApplication::processEvents();  // the panel lays out its moved controls
         window->grab().save(QStringLiteral(ZT_ARTIFACTS "/action-%1.png").arg(QLatin1String(c.radio)));
     }
     // The shared message and sound controls sit in the panel on screen.
+    click("RadioButton6");
     click("RadioButton28");
     EXPECT_TRUE(control("ComboBox4")->isVisible());
     EXPECT_TRUE(control("ComboBox2")->isVisible());
