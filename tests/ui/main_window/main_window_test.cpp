@@ -101,7 +101,9 @@ protected:
         context.configFolder = models->config;
         context.cursorPos = [] { return QPoint(321, 123); };
         context.cpuLoad = [] { return std::optional<std::uint8_t>(42); };
-        context.expandPlaceholders = [](const QString& text) { return text; };
+        context.expandPlaceholders = [](const QString& text) {
+            return QString(text).replace(QStringLiteral("%Y"), QStringLiteral("2024"));
+        };
         zt::app::MainWindow::Callbacks callbacks;
         callbacks.activate = [this] { ++activations; };
         window = std::make_unique<zt::app::MainWindow>(callbacks, context);
@@ -375,6 +377,65 @@ TEST_F(MainWindowTest, LiveDisplaysRunOnlyWhileTheirPanelIsShown)
     window->hide();
     click("rb_cpu_uzycie");
     EXPECT_FALSE(cpuTimer->isActive()) << "a hidden window wakes nothing";
+}
+
+TEST_F(MainWindowTest, SoundPreviewPlaysAnExistingFileAndStopsWithTheAction)
+{
+    click("RadioButton7");
+    QTest::mouseClick(control<QComboBox>("ComboBox2")->lineEdit(), Qt::LeftButton);
+    QTest::keyClicks(control<QComboBox>("ComboBox2")->lineEdit(), root.path() + QStringLiteral("/missing.wav"));
+    click("btn_sound_play");
+    EXPECT_TRUE(models->editor->task().soundFile.invalid);
+    EXPECT_EQ(control("ComboBox2")->palette().color(QPalette::Base), QColor(172, 253, 168));
+    EXPECT_FALSE(player.calls.contains(QStringLiteral("run")));
+
+    const QString sound = root.path() + QStringLiteral("/bell.WAV");
+    zt::storage::writeLines(sound, {QStringLiteral("RIFF")});
+    control<QComboBox>("ComboBox2")->lineEdit()->clear();
+    QTest::keyClicks(control<QComboBox>("ComboBox2")->lineEdit(), sound);
+    EXPECT_FALSE(models->editor->task().soundFile.invalid) << "editing gives the field its colour back";
+    click("btn_sound_play");
+    EXPECT_TRUE(player.calls.contains(QStringLiteral("selectInput wav")));
+    EXPECT_EQ(player.state, zt::platform::PlayerStatus::Playing);
+    EXPECT_FALSE(control("btn_sound_play")->isVisible());
+    EXPECT_TRUE(control("btn_sound_pause")->isVisible());
+    player.finish();
+    EXPECT_TRUE(control("btn_sound_play")->isVisible());
+
+    click("btn_sound_play");
+    click("RadioButton8");
+    EXPECT_EQ(player.state, zt::platform::PlayerStatus::Idle) << "another action stops the preview";
+    click("RadioButton7");
+    EXPECT_TRUE(control("btn_sound_play")->isVisible());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, PlaceholderHelpPreviewsAndWritesTheScreenshotTarget)
+{
+    click("RadioButton20");
+    auto* target = control<QComboBox>("ComboBox7")->lineEdit();
+    QTest::mouseClick(target, Qt::LeftButton);
+    QTest::keyClicks(target, QStringLiteral("  /shots  "));
+    click("SpeedButton25");
+    auto* help = window->findChild<QWidget*>(QStringLiteral("Tfm_daty_wildcardy_pomoc"));
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    auto* edit = help->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    EXPECT_EQ(edit->text(), QStringLiteral("/shots"));
+    EXPECT_EQ(help->findChild<QLabel*>(QStringLiteral("Label1"))->text(), catalogue.text(QStringLiteral("001649")));
+    edit->end(false);
+    QTest::keyClicks(edit, QStringLiteral("/%Y"));
+    EXPECT_EQ(help->findChild<QLabel*>(QStringLiteral("Label26"))->text(), QStringLiteral("/shots/2024"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_EQ(models->editor->task().screenshotPath.text, QStringLiteral("/shots/%Y"));
+
+    // Cancel leaves the field as it was.
+    click("SpeedButton25");
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_EQ(models->editor->task().screenshotPath.text, QStringLiteral("/shots/%Y"));
 }
 
 }  // namespace
