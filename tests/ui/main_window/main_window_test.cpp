@@ -209,6 +209,44 @@ TEST_F(MainWindowTest, EachActionShowsItsPanelConditionsAndOptions)
     EXPECT_TRUE(control("CheckBox1")->isVisible());
 }
 
+TEST_F(MainWindowTest, EachConditionShowsItsInputs)
+{
+    struct ConditionCase {
+        const char* radio;
+        const char* page;
+        const char* input;  // the one input of the page that belongs to this condition only
+    };
+    const ConditionCase cases[] = {
+        {"rb_ogodzinie", "panel_czasow", "dt_ogodzinie"},
+        {"rb_zaokreslony", "panel_czasow", "dt_zaokreslony"},
+        {"rb_cyklicznie", "panel_czasow", "dt_cyklicznie"},
+        {"rb_bezczynnosc", "panel_czasow", "dt_bezczynnosc"},
+        {"rb_po_bezczynnosci", "panel_czasow", "dt_po_bezczynnosci"},
+        {"rb_cpu_uzycie", "panel_cpu", "Label10"},
+        {"rb_po_programie", "panel_po_programie", "ComboBox9"},
+        {"rb_net_usage", "panel_net", "ComboBox10"},
+    };
+    click("RadioButton6");
+    const QStringList pickers{QStringLiteral("dt_ogodzinie"), QStringLiteral("dt_zaokreslony"),
+                              QStringLiteral("dt_cyklicznie"), QStringLiteral("dt_bezczynnosc"),
+                              QStringLiteral("dt_po_bezczynnosci")};
+    for (const ConditionCase& c : cases) {
+        SCOPED_TRACE(c.radio);
+        click(c.radio);
+        EXPECT_EQ(shownCondition(), QLatin1String(c.page));
+        EXPECT_TRUE(control(c.input)->isVisible());
+        for (const QString& picker : pickers) {
+            if (picker != QLatin1String(c.input)) {
+                EXPECT_FALSE(window->findChild<QWidget*>(picker)->isVisible()) << picker.toStdString();
+            }
+        }
+        QCoreApplication::processEvents();
+        window->grab().save(QStringLiteral(ZT_ARTIFACTS "/condition-%1.png").arg(QLatin1String(c.radio)));
+    }
+    EXPECT_EQ(control<QComboBox>("ComboBox9")->currentText(), QStringLiteral("Notes - Editor"))
+        << "the watched-program list is filled from the window titles";
+}
+
 TEST_F(MainWindowTest, ComposedTasksAreSavedAsTheModelWritesThem)
 {
     // ShutDown at 23:00 without force.
