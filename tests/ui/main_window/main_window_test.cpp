@@ -204,6 +204,11 @@ TEST_F(MainWindowTest, EachActionShowsItsPanelConditionsAndOptions)
     click("RadioButton28");
     EXPECT_TRUE(control("ComboBox4")->isVisible());
     EXPECT_TRUE(control("ComboBox2")->isVisible());
+    // Tab follows the reading order of the panel, moved controls included.
+    control<QComboBox>("ComboBox4")->lineEdit()->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(control("ComboBox2")->isAncestorOf(QApplication::focusWidget()));
     click("RadioButton7");
     EXPECT_FALSE(control("ComboBox4")->isVisible());
     EXPECT_TRUE(control("CheckBox1")->isVisible());
