@@ -108,6 +108,7 @@ protected:
         callbacks.activate = [this] { ++activations; };
         window = std::make_unique<zt::app::MainWindow>(callbacks, context);
         window->applyTexts(catalogue);
+        window->setCommandLineScheme(commandLine);
         window->adjustSize();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -149,6 +150,7 @@ protected:
     zt::fake::FakeShell shell;
     ScriptedDialogs dialogs;
     std::unique_ptr<zt::app::MainWindow> window;
+    QString commandLine;
     int activations = 0;
 };
 
@@ -479,6 +481,57 @@ TEST_F(MainWindowTest, PlaceholderHelpPreviewsAndWritesTheScreenshotTarget)
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
     EXPECT_EQ(models->editor->task().screenshotPath.text, QStringLiteral("/shots/%Y"));
+}
+
+class CommandLineStartTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        // The scheme is on disk before start-up lists the schemes.
+        catalogue.load(QStringLiteral(ZT_PROGRAM_DATA "/Lang"), QStringLiteral("EN"));
+        EditorModels author(catalogue, root.path() + QStringLiteral("/author"));
+        author.editor->checkAction(Action::LockComputer);
+        author.editor->checkCondition(Condition::AfterDelay);
+        QDir().mkpath(root.path() + QStringLiteral("/Schema"));
+        ASSERT_TRUE(zt::task::WriteTaskFile(root.path() + QStringLiteral("/Schema/Night.sch"), author.editor->task()));
+        commandLine = QStringLiteral("/home/user/Desktop/../Night.sch");
+        MainWindowTest::SetUp();
+    }
+};
+
+TEST_F(CommandLineStartTest, TheSchemeNamedOnTheCommandLineIsLoadedAndStartedAtTheFirstShow)
+{
+    QTRY_COMPARE(activations, 1);
+    EXPECT_TRUE(control<QRadioButton>("RadioButton11")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("rb_zaokreslony")->isChecked());
+    EXPECT_EQ(control<QComboBox>("ComboBox1")->currentText(), QStringLiteral("Night"));
+    QTest::qWait(50);
+    EXPECT_EQ(activations, 1) << "started once";
+}
+
+TEST_F(MainWindowTest, DarkDesktopPaletteKeepsTheFieldsReadable)
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(25, 25, 25));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(50, 50, 50));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    click("RadioButton6");
+    auto* message = control<QComboBox>("ComboBox4");
+    EXPECT_EQ(message->palette().color(QPalette::Base), QColor(25, 25, 25)) << "the desktop's field colour";
+    window->setInputFieldColour(0x00E1FFFFu);  // light yellow, as the options may set it
+    EXPECT_EQ(message->palette().color(QPalette::Base), QColor(255, 255, 225));
+    EXPECT_EQ(message->palette().color(QPalette::Text), QColor(Qt::black)) << "dark text on the light colour";
+    EXPECT_EQ(control("Label2")->palette().color(QPalette::WindowText), QColor(Qt::white))
+        << "the colour is for input fields only";
+    QCoreApplication::processEvents();
+    window->grab().save(QStringLiteral(ZT_ARTIFACTS "/dark.png"));
+    QApplication::setPalette(before);
 }
 
 }  // namespace
