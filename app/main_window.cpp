@@ -55,6 +55,15 @@ constexpr ButtonIcon kIcons[] = {
     {"btn_Aktywuj", "media-playback-start", "activate"},
 };
 
+struct LabelledField {
+    const char* label;
+    const char* field;
+};
+constexpr LabelledField kLabelledFields[] = {
+    {"Label3", "ComboBox1"}, {"Label5", "Edit1"}, {"Label9", "Edit2"},      {"Label8", "ComboBox9"},
+    {"Label19", "Edit9"},    {"Label16", "SpinEdit4"}, {"Label12", "HotKey1"},
+};
+
 // The accessible name of a control: its caption without the accelerator mark,
 // else the first line of its hint.
 QString accessibleNameFrom(const QString& caption, const QString& hint)
@@ -225,8 +234,14 @@ void MainWindow::applyTexts(const i18n::Catalogue& catalogue)
         if (combo->accessibleName().isEmpty())
             combo->setAccessibleName(combo->toolTip());
     }
+    // Fields named by the label beside them.
+    for (const LabelledField& l : kLabelledFields) {
+        auto* label = findChild<QLabel*>(QLatin1String(l.label));
+        QWidget* field = findChild<QWidget*>(QLatin1String(l.field));
+        label->setBuddy(field);
+        field->setAccessibleName(accessibleNameFrom(label->text(), QString()));
+    }
     findChild<QWidget*>(QStringLiteral("ComboBox1"))->setAccessibleName(catalogue.text(QStringLiteral("000070")));
-    findChild<QWidget*>(QStringLiteral("HotKey1"))->setAccessibleName(catalogue.text(QStringLiteral("001094")));
     findChild<QWidget*>(QStringLiteral("MaskEdit1"))->setAccessibleName(catalogue.text(QStringLiteral("000052")));
     refresh();
     live_->Timer_cpuTimer();
