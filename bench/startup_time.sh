@@ -12,16 +12,25 @@ work=$(mktemp -d)
 cleanup() { [ -n "${app:-}" ] && kill "$app" 2>/dev/null; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
-# The floor: one empty QMainWindow with a title.
+# The floor: the least a real window shows, a title, a line of text and a
+# button (an empty window would skip loading the fonts, which any window with
+# text pays for).
 cat > "$work/minimal.cpp" <<'CPP'
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow w;
     w.setWindowTitle(QStringLiteral("Minimal Qt"));
-    w.resize(400, 300);
+    auto* central = new QWidget(&w);
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(new QLabel(QStringLiteral("Minimal Qt Widgets program")));
+    layout->addWidget(new QPushButton(QStringLiteral("OK")));
+    w.setCentralWidget(central);
     w.show();
     return app.exec();
 }
