@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -399,6 +400,19 @@ TEST_F(MainWindowTest, EnterInTheCyclicFieldActivatesOnce)
     click("RadioButton28");
     QTest::keyClick(control("RadioButton28"), Qt::Key_Return);
     EXPECT_EQ(activations, 1);
+    // The program field (an editable list) and a spin field pass it on, once each.
+    click("RadioButton8");
+    QLineEdit* program = control<QComboBox>("ComboBox3")->lineEdit();
+    QTest::mouseClick(program, Qt::LeftButton);
+    QTest::keyClicks(program, QStringLiteral("/usr/bin/true"));
+    QTest::keyClick(program, Qt::Key_Return);
+    EXPECT_EQ(activations, 2);
+    EXPECT_EQ(models->editor->task().program.text, QStringLiteral("/usr/bin/true"));
+    click("RadioButton19");
+    auto* hours = control<QSpinBox>("SpinEdit1");
+    hours->setFocus();
+    QTest::keyClick(hours, Qt::Key_Return);
+    EXPECT_EQ(activations, 3);
 }
 
 TEST_F(MainWindowTest, LiveDisplaysRunOnlyWhileTheirPanelIsShown)
