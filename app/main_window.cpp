@@ -179,8 +179,11 @@ void MainWindow::applyTexts(const i18n::Catalogue& catalogue)
         if (!widget)
             continue;
         if (t.control == QLatin1String("Edit3")) {
-            // The stopwatch's label is a task field: the text goes through the editor.
-            if (t.caption)
+            // The stopwatch's label is a task field: the text goes through the
+            // editor. The first time, a task loaded at start-up already came
+            // after the catalogue, so its label stays.
+            const bool loadedLabel = !textsApplied_ && !context_.editor.task().stopwatchLabel.text.isEmpty();
+            if (t.caption && !loadedLabel)
                 context_.editor.setText(task::Text::Edit3, caption);
             if (t.hint)
                 context_.editor.record().stopwatchLabel.hint = hint;
@@ -243,6 +246,7 @@ void MainWindow::applyTexts(const i18n::Catalogue& catalogue)
     }
     findChild<QWidget*>(QStringLiteral("ComboBox1"))->setAccessibleName(catalogue.text(QStringLiteral("000070")));
     findChild<QWidget*>(QStringLiteral("MaskEdit1"))->setAccessibleName(catalogue.text(QStringLiteral("000052")));
+    textsApplied_ = true;
     refresh();
     live_->Timer_cpuTimer();
 }

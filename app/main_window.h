@@ -82,6 +82,7 @@ private:
     task::TaskFileResult startupReport_;
     bool hotKeyFocused_ = false;
     bool shownOnce_ = false;
+    bool textsApplied_ = false;
 };
 
 }  // namespace zt::app

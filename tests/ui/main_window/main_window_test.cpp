@@ -97,6 +97,7 @@ protected:
     {
         catalogue.load(QStringLiteral(ZT_PROGRAM_DATA "/Lang"), QStringLiteral("EN"));
         models = std::make_unique<EditorModels>(catalogue, root.path());
+        beforeWindow();
         zt::app::EditorContext context(*models->editor, *models->schemes, *models->histories, catalogue, player,
                                        shell, dialogs);
         context.configFolder = models->config;
@@ -115,6 +116,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     void TearDown() override { window.reset(); }
+    // Start-up work between the models and the window (a task loaded at start).
+    virtual void beforeWindow() {}
 
     template <class T = QWidget>
     T* control(const char* name) const
@@ -521,6 +524,25 @@ TEST_F(CommandLineStartTest, TheSchemeNamedOnTheCommandLineIsLoadedAndStartedAtT
     EXPECT_EQ(control<QComboBox>("ComboBox1")->currentText(), QStringLiteral("Night"));
     QTest::qWait(50);
     EXPECT_EQ(activations, 1) << "started once";
+}
+
+class StartupTaskTest : public MainWindowTest {
+protected:
+    void beforeWindow() override
+    {
+        models->editor->checkAction(Action::Stopwatch);
+        models->editor->setText(zt::task::Text::Edit3, QStringLiteral("Tea"));
+    }
+};
+
+TEST_F(StartupTaskTest, TheStopwatchLabelOfATaskLoadedAtStartKeepsItsText)
+{
+    EXPECT_TRUE(control<QRadioButton>("RadioButton19")->isChecked());
+    EXPECT_EQ(control<QLineEdit>("Edit3")->text(), QStringLiteral("Tea"));
+    // A later language switch captions it anew.
+    catalogue.load(QStringLiteral(ZT_PROGRAM_DATA "/Lang"), QStringLiteral("PL"));
+    window->applyTexts(catalogue);
+    EXPECT_EQ(control<QLineEdit>("Edit3")->text(), catalogue.text(QStringLiteral("001380")));
 }
 
 TEST_F(MainWindowTest, DarkDesktopPaletteKeepsTheFieldsReadable)
