@@ -118,11 +118,13 @@ void EditorMenus::buildOptionsMenu(std::function<void()> showOptionsDialog)
     QAction* saveNow = newItem(defaults, "Zapiszjakodomylneteraz1");
     showAutoload(context_.autoload);
 
+    // A checkable item has already flipped its mark when it reports the
+    // trigger: the model's marks are the ones to toggle.
     connect(lastUsed, &QAction::triggered, this, [this] {
-        showAutoload(task::ToggleAutoloadLastUsed(autoload(), context_.configFolder));
+        showAutoload(task::ToggleAutoloadLastUsed(context_.autoload, context_.configFolder));
     });
     connect(saved, &QAction::triggered, this, [this] {
-        showAutoload(task::ToggleAutoloadSaved(autoload(), context_.configFolder));
+        showAutoload(task::ToggleAutoloadSaved(context_.autoload, context_.configFolder));
     });
     connect(saveNow, &QAction::triggered, this,
             [this] { task::SaveDefaultTask(context_.editor.task(), context_.configFolder); });

@@ -10,6 +10,7 @@
 #include "i18n/catalogue.h"
 #include "platform/fake/fakes.h"
 #include "storage/text_file.h"
+#include "task/autoload.h"
 #include "task/history.h"
 #include "task/task_editor.h"
 #include "task/task_file.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -524,6 +526,83 @@ TEST_F(CommandLineStartTest, TheSchemeNamedOnTheCommandLineIsLoadedAndStartedAtT
     EXPECT_EQ(control<QComboBox>("ComboBox1")->currentText(), QStringLiteral("Night"));
     QTest::qWait(50);
     EXPECT_EQ(activations, 1) << "started once";
+}
+
+TEST_F(MainWindowTest, MenusOfferWhatTheModelAllowsAndAct)
+{
+    const auto item = [this](const char* name) { return window->findChild<QAction*>(QLatin1String(name)); };
+    const auto closeMenu = [this](const char* name) { window->findChild<QMenu*>(QLatin1String(name))->hide(); };
+
+    // Autoload marks exclude each other and are stored.
+    click("SpeedButton7");
+    item("Ostatniouyte1")->trigger();
+    item("Wczytajzapisane1")->trigger();
+    closeMenu("PopupMenu_opcje");
+    EXPECT_FALSE(item("Ostatniouyte1")->isChecked());
+    EXPECT_TRUE(item("Wczytajzapisane1")->isChecked());
+    EXPECT_EQ(zt::task::readAutoloadChoice(models->config), (zt::task::AutoloadChoice{false, true}));
+    EXPECT_EQ(window->autoloadChoice(), (zt::task::AutoloadChoice{false, true}));
+
+    // Shortcuts need a selected scheme; deleting the selected one loads the next.
+    click("SpeedButton12");
+    EXPECT_FALSE(item("Napulpicie1")->isEnabled());
+    closeMenu("PopupMenu_dla_skrotow");
+    for (const char* name : {"Alpha", "Beta"})
+        ASSERT_TRUE(zt::task::WriteTaskFile(models->schema + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".sch"),
+                                            models->editor->task()));
+    models->schemes->ListSchemes();
+    window->refresh();
+    auto* list = control<QComboBox>("ComboBox1");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    click("SpeedButton12");
+    EXPECT_TRUE(item("Napulpicie1")->isEnabled());
+    closeMenu("PopupMenu_dla_skrotow");
+    click("SpeedButton2");
+    EXPECT_TRUE(item("Usu1")->isEnabled());
+    EXPECT_TRUE(item("Usuwszystkie1")->isEnabled());
+    closeMenu("popupmenu_schematy_usun");
+    item("Usu1")->trigger();
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_EQ(list->currentText(), QStringLiteral("Beta"));
+    item("Usuwszystkie1")->trigger();  // the question is answered Yes
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_FALSE(QFile::exists(models->schema + QStringLiteral("/Beta.sch")));
+
+    // History: add, then the menu offers removing the chosen entry.
+    click("RadioButton6");
+    QLineEdit* message = control<QComboBox>("ComboBox4")->lineEdit();
+    QTest::mouseClick(message, Qt::LeftButton);
+    QTest::keyClicks(message, QStringLiteral("Tea is ready"));
+    click("SpeedButton15");
+    EXPECT_EQ(control<QComboBox>("ComboBox4")->itemText(0), QStringLiteral("Tea is ready"));
+    click("SpeedButton11");
+    EXPECT_TRUE(item("usun1")->isEnabled());
+    EXPECT_FALSE(item("Wyczysc1")->isEnabled());
+    closeMenu("PopupMenu_teksty");
+    item("usun1")->trigger();
+    EXPECT_EQ(control<QComboBox>("ComboBox4")->count(), 0);
+
+    // Favourite times: the menu is rebuilt at each opening.
+    click("rb_ogodzinie");
+    typeTime("dt_ogodzinie", QStringLiteral("074500"));
+    click("SpeedButton27");
+    window->findChild<QAction*>(QStringLiteral("favouriteAddCurrent"))->trigger();
+    closeMenu("PopupMenu_ulub_godziny");
+    click("SpeedButton27");
+    QStringList captions;
+    for (QAction* a : window->findChild<QMenu*>(QStringLiteral("PopupMenu_ulub_godziny"))->actions())
+        captions << a->text();
+    closeMenu("PopupMenu_ulub_godziny");
+    EXPECT_TRUE(captions.contains(QStringLiteral("07:45:00")));
+    EXPECT_NE(window->findChild<QAction*>(QStringLiteral("favouriteClear")), nullptr);
+
+    // Special keys go into the hot-key field.
+    click("RadioButton18");
+    click("SpeedButton21");
+    item("PrintScreen1")->trigger();
+    closeMenu("PopupMenu_klawisze_dla_keypress");
+    EXPECT_EQ(models->editor->task().hotKey, 44);
 }
 
 class StartupTaskTest : public MainWindowTest {
