@@ -605,6 +605,18 @@ TEST_F(MainWindowTest, MenusOfferWhatTheModelAllowsAndAct)
     EXPECT_EQ(models->editor->task().hotKey, 44);
 }
 
+TEST_F(MainWindowTest, TimePickersFollowTheTwelveHourClockFlag)
+{
+    auto* picker = control<QTimeEdit>("dt_ogodzinie");
+    EXPECT_EQ(picker->text(), QStringLiteral("12:00:00"));
+    window->setTwelveHourClock(true);
+    EXPECT_EQ(picker->text(), QStringLiteral("12:00:00 PM"));
+    models->editor->setTime(zt::task::Picker::dt_ogodzinie, QTime(7, 5, 9));
+    EXPECT_EQ(picker->text(), QStringLiteral("07:05:09 AM"));
+    window->setTwelveHourClock(false);
+    EXPECT_EQ(picker->text(), QStringLiteral("07:05:09"));
+}
+
 class StartupTaskTest : public MainWindowTest {
 protected:
     void beforeWindow() override
