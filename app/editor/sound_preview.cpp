@@ -25,6 +25,11 @@ SoundPreview::SoundPreview(QWidget& root, task::TaskEditor& editor, platform::Au
     showButtons();
 }
 
+SoundPreview::~SoundPreview()
+{
+    player_.setDoneHandler({});
+}
+
 void SoundPreview::play()
 {
     const QString path = editor_.task().soundFile.text;

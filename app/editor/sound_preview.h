@@ -24,6 +24,8 @@ class SoundPreview : public QObject {
 public:
     SoundPreview(QWidget& root, task::TaskEditor& editor, platform::AudioPlayer& player, EditorDialogs& dialogs,
                  const i18n::Catalogue& catalogue, QObject* parent = nullptr);
+    // The player outlives the window: it must not report to a preview that is gone.
+    ~SoundPreview() override;
 
     bool playing() const { return playing_; }
     // btn_sound_play.
