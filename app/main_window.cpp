@@ -4,6 +4,7 @@
 #include "app/editor/editor_buttons.h"
 #include "app/editor/editor_dialogs.h"
 #include "app/editor/editor_menus.h"
+#include "app/editor/hot_key_edit.h"
 #include "app/editor/live_displays.h"
 #include "app/editor/sound_preview.h"
 #include "i18n/catalogue.h"
@@ -132,10 +133,6 @@ MainWindow::MainWindow(Callbacks callbacks, EditorContext context, QWidget* pare
     connect(form.SpeedButton8, &QToolButton::clicked, this, [this] {
         if (callbacks_.showHelpMenu)
             callbacks_.showHelpMenu();
-    });
-    // Which editor fields have the focus decides what F1, F2 and Esc do.
-    connect(qApp, &QApplication::focusChanged, this, [this, hotKey = central->findChild<QWidget*>(QStringLiteral("HotKey1"))](QWidget*, QWidget* now) {
-        hotKeyFocused_ = now == hotKey;
     });
 
     binder_->setTwelveHourClock(context_.twelveHourClock);
@@ -288,7 +285,9 @@ void MainWindow::pressEnterIn(QWidget* focus)
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (!hotKeyFocused_) {
+    // The hot-key field takes these keys itself; this guards any that slip past it.
+    const bool inHotKeyField = hotKeyFocused_ || qobject_cast<HotKeyEdit*>(QApplication::focusWidget());
+    if (!inHotKeyField) {
         switch (event->key()) {
         case Qt::Key_F1:
             if (callbacks_.about)

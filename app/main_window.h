@@ -42,8 +42,8 @@ public:
 
     // Sets every caption and hint from the catalogue.
     void applyTexts(const i18n::Catalogue& catalogue);
-    // The hot-key field records F1, F2 and Esc itself; kept for callers that
-    // track its focus.
+    // While the hot-key field has the focus, F1, F2 and Esc are recorded, not
+    // acted on; the window also sees the field's focus itself.
     void setHotKeyFieldFocused(bool focused) { hotKeyFocused_ = focused; }
     // The scheme named on the command line, selected and started at the first show.
     void setCommandLineScheme(const QString& argument) { commandLineScheme_ = argument; }
