@@ -1,15 +1,18 @@
 #include "app/application.h"
 
 #include "app/dialogs/auxiliary_services.h"
+#include "app/editor/editor_dialogs.h"
 #include "app/language_chooser.h"
 #include "app/main_window.h"
 #include "app/program_model.h"
 #include "app/startup.h"
 #include "app/window_placement.h"
+#include "actions/placeholders.h"
 #include "platform/linux/http_linux.h"
 #include "platform/linux/linux_clock.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -67,15 +70,38 @@ int runApplication(int argc, char** argv)
     callbacks.showOptionsDialog = [&] { auxiliary.showOptions(); };
     callbacks.escCloses = [&] { return state.config.isOn(QStringLiteral("000013")); };
     callbacks.moved = [&] { moveSettled.start(); };
-    MainWindow form(callbacks);
+    DesktopDialogs dialogs;
+    EditorContext editorContext(model.editor(), model.schemes(), model.histories(), state.catalogue,
+                                platform.previewPlayer, platform.shell, dialogs);
+    editorContext.configFolder = state.folders.configFolder;
+    editorContext.program.executable = QCoreApplication::applicationFilePath();
+    editorContext.cursorPos = [&platform] { return platform.input.cursorPos(); };
+    editorContext.cpuLoad = [&model] { return model.monitors().cpuSample(); };
+    editorContext.expandPlaceholders = [&platform](const QString& text) {
+        return actions::ExpandPlaceholders(text, QDateTime::currentDateTime(), platform.system);
+    };
+    editorContext.autoload = model.autoload();
+    editorContext.autoloadChanged = [&model](const task::AutoloadChoice& choice) { model.setAutoload(choice); };
+    editorContext.twelveHourClock = state.clock12h;
+    if (state.config.isOn(QStringLiteral("000011")))
+        editorContext.inputColour = state.inputColour;
+    MainWindow form(callbacks, editorContext);
     form.applyTexts(state.catalogue);
     auxiliary.setMainWindow(&form);
-    auxiliary.setOptionsApplied([&] { form.applyTexts(state.catalogue); });
+    auxiliary.setOptionsApplied([&] {
+        form.applyTexts(state.catalogue);
+        form.setTwelveHourClock(state.clock12h);
+        form.setInputFieldColour(state.config.isOn(QStringLiteral("000011")) ? std::optional<std::uint32_t>(state.inputColour)
+                                                                             : std::nullopt);
+    });
     auxiliary.setQuit([&] { app.quit(); });
+    form.setStartupReport(model.autoloadReport());
+    if (argc > 1)
+        form.setCommandLineScheme(QString::fromLocal8Bit(argv[1]));
     QObject::connect(&moveSettled, &QTimer::timeout, &form,
                      [&] { placement.write(PlacedWindow::Main, form.pos()); });
 
-    form.resize(400, form.sizeHint().height());  // the editor's width
+    form.adjustSize();
     form.move(placement.restore(PlacedWindow::Main, centredOnScreen(form)));
     form.show();
     model.monitors().startProcessorSampler();

@@ -1,57 +1,293 @@
 #include "app/main_window.h"
 
+#include "app/editor/editor_binder.h"
+#include "app/editor/editor_buttons.h"
+#include "app/editor/editor_dialogs.h"
+#include "app/editor/editor_menus.h"
+#include "app/editor/hot_key_edit.h"
+#include "app/editor/live_displays.h"
+#include "app/editor/sound_preview.h"
 #include "i18n/catalogue.h"
+#include "i18n/main_window_texts.h"
+#include "task/task_editor.h"
+#include "editor/ui_main_window_form.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
-#include <QHBoxLayout>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
+
+static void initEditorIcons()
+{
+    Q_INIT_RESOURCE(editor_icons);
+}
 
 namespace zt::app {
 
-MainWindow::MainWindow(Callbacks callbacks, QWidget* parent)
+namespace {
+
+struct ButtonIcon {
+    const char* button;
+    const char* theme;
+    const char* bundled;
+};
+constexpr ButtonIcon kIcons[] = {
+    {"SpeedButton10", "document-save", "save"},       {"SpeedButton2", "edit-delete", "delete"},
+    {"SpeedButton12", "emblem-symbolic-link", "shortcut"}, {"SpeedButton7", "configure", "options"},
+    {"SpeedButton8", "help-browser", "help"},         {"SpeedButton15", "list-add", "add"},
+    {"SpeedButton13", "list-add", "add"},             {"SpeedButton14", "list-add", "add"},
+    {"SpeedButton24", "list-add", "add"},             {"SpeedButton11", "go-down", "list"},
+    {"SpeedButton6", "go-down", "list"},              {"SpeedButton4", "go-down", "list"},
+    {"SpeedButton23", "go-down", "list"},             {"SpeedButton5", "document-open", "open"},
+    {"SpeedButton30", "document-open", "open"},       {"SpeedButton31", "document-open", "open"},
+    {"SpeedButton3", "document-open", "open"},        {"SpeedButton22", "document-open", "open"},
+    {"SpeedButton19", "view-refresh", "refresh"},     {"SpeedButton28", "view-refresh", "refresh"},
+    {"btn_sound_play", "media-playback-start", "play"}, {"btn_sound_pause", "media-playback-stop", "stop"},
+    {"SpeedButton16", "appointment-new", "now"},      {"SpeedButton27", "bookmarks", "favourite"},
+    {"SpeedButton26", "crosshairs", "crosshair"},     {"SpeedButton25", "help-hint", "help"},
+    {"btn_Aktywuj", "media-playback-start", "activate"},
+};
+
+struct LabelledField {
+    const char* label;
+    const char* field;
+};
+constexpr LabelledField kLabelledFields[] = {
+    {"Label3", "ComboBox1"}, {"Label5", "Edit1"}, {"Label9", "Edit2"},      {"Label8", "ComboBox9"},
+    {"Label19", "Edit9"},    {"Label16", "SpinEdit4"}, {"Label12", "HotKey1"},
+};
+
+// The accessible name of a control: its caption without the accelerator mark,
+// else the first line of its hint.
+QString accessibleNameFrom(const QString& caption, const QString& hint)
+{
+    if (!caption.isEmpty())
+        return QString(caption).remove(QLatin1Char('&'));
+    return hint.section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Callbacks callbacks, EditorContext context, QWidget* parent)
     : QMainWindow(parent)
     , callbacks_(std::move(callbacks))
+    , context_(std::move(context))
 {
+    initEditorIcons();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zentor Timer"));
 
     auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    auto* topBar = new QHBoxLayout;
-    helpButton_ = new QToolButton(central);
-    helpButton_->setObjectName(QStringLiteral("SpeedButton8"));
-    optionsButton_ = new QToolButton(central);
-    optionsButton_->setObjectName(QStringLiteral("SpeedButton7"));
-    topBar->addWidget(helpButton_);
-    topBar->addWidget(optionsButton_);
-    topBar->addStretch();
-    layout->addLayout(topBar);
-    layout->addStretch();
-    activateButton_ = new QPushButton(central);
-    activateButton_->setObjectName(QStringLiteral("btn_Aktywuj"));
-    layout->addWidget(activateButton_);
+    Ui::MainWindowForm form;
+    form.setupUi(central);
     setCentralWidget(central);
+    activateButton_ = form.btn_Aktywuj;
+    setIcons();
+    // Options that come and go with the action keep their room, so the window
+    // never changes its size while the user picks an action.
+    for (QWidget* option : {static_cast<QWidget*>(form.CheckBox3), static_cast<QWidget*>(form.CheckBox4),
+                            static_cast<QWidget*>(form.CheckBox8)}) {
+        QSizePolicy policy = option->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        option->setSizePolicy(policy);
+    }
+    for (const char* name : {"CheckBox17", "CheckBox6", "CheckBox18", "CheckBox20"}) {
+        auto* option = central->findChild<QWidget*>(QLatin1String(name));
+        QSizePolicy policy = option->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        option->setSizePolicy(policy);
+    }
 
+    binder_ = std::make_unique<EditorBinder>(*central, context_.editor);
+    preview_ = std::make_unique<SoundPreview>(*central, context_.editor, context_.previewPlayer, context_.dialogs,
+                                              context_.catalogue);
+    live_ = std::make_unique<LiveDisplays>(*central, context_.editor, context_.catalogue, context_.cursorPos,
+                                           context_.cpuLoad);
+    menus_ = std::make_unique<EditorMenus>(*this, context_, callbacks_.showOptionsDialog);
+    buttons_ = std::make_unique<EditorButtons>(*this, context_, *preview_);
+
+    connect(binder_.get(), &EditorBinder::refreshed, this, [this] { live_->update(); });
+    connect(preview_.get(), &SoundPreview::fieldsChanged, this, &MainWindow::refresh);
+    connect(menus_.get(), &EditorMenus::fieldsChanged, this, &MainWindow::refresh);
+    connect(menus_.get(), &EditorMenus::schemesChanged, this, &MainWindow::refresh);
+    connect(buttons_.get(), &EditorButtons::fieldsChanged, this, &MainWindow::refresh);
+    // Another action takes the sound controls away: the preview stops with it.
+    connect(&context_.editor, &task::TaskEditor::changed, this, [this] {
+        const task::Action action = context_.editor.task().action;
+        if (action != task::Action::PlaySound && action != task::Action::TextAndSound && preview_->playing())
+            preview_->stop();
+    });
+    connect(&context_.editor, &task::TaskEditor::activationRequested, activateButton_, &QPushButton::click);
     connect(activateButton_, &QPushButton::clicked, this, [this] {
         if (callbacks_.activate)
             callbacks_.activate();
     });
+    connect(form.SpeedButton8, &QToolButton::clicked, this, [this] {
+        if (callbacks_.showHelpMenu)
+            callbacks_.showHelpMenu();
+    });
+
+    binder_->setTwelveHourClock(context_.twelveHourClock);
+    binder_->setInputColour(context_.inputColour);
+    refresh();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setIcons()
+{
+    for (const ButtonIcon& i : kIcons) {
+        auto* button = findChild<QAbstractButton*>(QLatin1String(i.button));
+        if (!button)
+            continue;
+        const QIcon fallback(QStringLiteral(":/editor/icons/%1.svg").arg(QLatin1String(i.bundled)));
+        button->setIcon(QIcon::fromTheme(QLatin1String(i.theme), fallback));
+    }
+}
+
+void MainWindow::refresh()
+{
+    binder_->refresh();
+    buttons_->refreshSchemes();
 }
 
 void MainWindow::applyTexts(const i18n::Catalogue& catalogue)
 {
-    helpButton_->setText(catalogue.text(QStringLiteral("000002")));
-    optionsButton_->setText(catalogue.text(QStringLiteral("000003")));
-    activateButton_->setText(catalogue.text(QStringLiteral("000072")));
-    activateButton_->setToolTip(activateButton_->text() + QStringLiteral(" (F2)"));
+    for (const i18n::ControlText& t : i18n::mainWindowTexts(catalogue)) {
+        QObject* target = findChild<QObject*>(t.control);
+        if (!target)
+            continue;
+        const QString caption = t.caption.value_or(QString());
+        const QString hint = t.hint.value_or(QString());
+        if (auto* action = qobject_cast<QAction*>(target)) {
+            if (t.caption)
+                action->setText(caption);
+            continue;
+        }
+        auto* widget = qobject_cast<QWidget*>(target);
+        if (!widget)
+            continue;
+        if (t.control == QLatin1String("Edit3")) {
+            // The stopwatch's label is a task field: the text goes through the
+            // editor. The first time, a task loaded at start-up already came
+            // after the catalogue, so its label stays.
+            const bool loadedLabel = !textsApplied_ && !context_.editor.task().stopwatchLabel.text.isEmpty();
+            if (t.caption && !loadedLabel)
+                context_.editor.setText(task::Text::Edit3, caption);
+            if (t.hint)
+                context_.editor.record().stopwatchLabel.hint = hint;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (t.caption)
+                button->setText(caption);
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (t.caption)
+                label->setText(caption);
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && !t.items.isEmpty()) {
+            const QSignalBlocker blocker(combo);
+            const int selected = combo->currentIndex();
+            if (combo->objectName() == QLatin1String("ComboBox5")) {
+                combo->clear();
+                combo->addItems(t.items);
+            } else {
+                for (int i = 0; i < t.items.size(); ++i) {
+                    if (i < combo->count())
+                        combo->setItemText(i, t.items.at(i));
+                    else
+                        combo->addItem(t.items.at(i));
+                }
+            }
+            combo->setCurrentIndex(selected);
+        }
+        // Fields of the task show the model's hint; the others take the table's.
+        if (t.hint && !widget->inherits("QComboBox") && !widget->inherits("QLineEdit") && !widget->inherits("QSpinBox"))
+            widget->setToolTip(hint);
+        widget->setAccessibleName(accessibleNameFrom(caption, hint));
+        auto* tool = qobject_cast<QToolButton*>(widget);
+        if (tool && caption.isEmpty())
+            tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+    // Placeholders name what an empty field is for.
+    const auto placeholder = [this, &catalogue](const char* control, const char* id) {
+        QWidget* w = findChild<QWidget*>(QLatin1String(control));
+        auto* line = qobject_cast<QLineEdit*>(w);
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            line = combo->lineEdit();
+        if (line)
+            line->setPlaceholderText(catalogue.text(QLatin1String(id)));
+    };
+    placeholder("ComboBox2", "001642");
+    placeholder("ComboBox3", "001634");
+    placeholder("ComboBox7", "001643");
+    placeholder("Edit6", "001633");
+    placeholder("ComboBox9", "001698");
+    for (const char* list : {"ComboBox5", "ComboBox8", "ComboBox10", "ComboBox1"}) {
+        auto* combo = findChild<QComboBox*>(QLatin1String(list));
+        if (combo->accessibleName().isEmpty())
+            combo->setAccessibleName(combo->toolTip());
+    }
+    // Fields named by the label beside them.
+    for (const LabelledField& l : kLabelledFields) {
+        auto* label = findChild<QLabel*>(QLatin1String(l.label));
+        QWidget* field = findChild<QWidget*>(QLatin1String(l.field));
+        label->setBuddy(field);
+        field->setAccessibleName(accessibleNameFrom(label->text(), QString()));
+    }
+    findChild<QWidget*>(QStringLiteral("ComboBox1"))->setAccessibleName(catalogue.text(QStringLiteral("000070")));
+    findChild<QWidget*>(QStringLiteral("MaskEdit1"))->setAccessibleName(catalogue.text(QStringLiteral("000052")));
+    textsApplied_ = true;
+    refresh();
+    live_->Timer_cpuTimer();
+}
+
+void MainWindow::setInputFieldColour(std::optional<std::uint32_t> colour)
+{
+    context_.inputColour = colour;
+    binder_->setInputColour(colour);
+}
+
+void MainWindow::setTwelveHourClock(bool twelveHour)
+{
+    context_.twelveHourClock = twelveHour;
+    binder_->setTwelveHourClock(twelveHour);
+}
+
+void MainWindow::stopSoundPreview()
+{
+    preview_->stop();
+}
+
+task::AutoloadChoice MainWindow::autoloadChoice() const
+{
+    return menus_->autoload();
+}
+
+void MainWindow::pressEnterIn(QWidget* focus)
+{
+    // The control is the nearest named widget: a combo box's or spin box's
+    // inner line edit stands for its box.
+    for (QWidget* w = focus; w && w != this; w = w->parentWidget()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        context_.editor.enterPressedIn(name);
+        return;
+    }
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (!hotKeyFocused_) {
+    // The hot-key field takes these keys itself; this guards any that slip past it.
+    const bool inHotKeyField = hotKeyFocused_ || qobject_cast<HotKeyEdit*>(QApplication::focusWidget());
+    if (!inHotKeyField) {
         switch (event->key()) {
         case Qt::Key_F1:
             if (callbacks_.about)
@@ -63,6 +299,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         case Qt::Key_Escape:
             if (callbacks_.escCloses && callbacks_.escCloses())
                 close();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            pressEnterIn(QApplication::focusWidget());
             return;
         default:
             break;
@@ -85,6 +325,38 @@ void MainWindow::moveEvent(QMoveEvent* event)
     QMainWindow::moveEvent(event);
     if (callbacks_.moved)
         callbacks_.moved();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    live_->update();
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        // After the window is on screen, so that messages have their owner.
+        QTimer::singleShot(0, this, &MainWindow::firstShow);
+    }
+}
+
+void MainWindow::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    preview_->stop();
+    live_->update();
+}
+
+void MainWindow::firstShow()
+{
+    showTaskFileResult(context_.dialogs, this, context_.catalogue, startupReport_);
+    if (commandLineScheme_.isEmpty())
+        return;
+    const task::SchemeLibrary::CommandLineOutcome outcome = context_.schemes.startFromCommandLine(commandLineScheme_);
+    refresh();
+    if (outcome.message)
+        context_.dialogs.message(this, *outcome.message);
+    showTaskFileResult(context_.dialogs, this, context_.catalogue, outcome.load);
+    if (outcome.activate)
+        activateButton_->click();
 }
 
 }  // namespace zt::app

@@ -1,11 +1,15 @@
 #pragma once
-// The main window (Form1). The task editor's panels bind to the task editor
-// model; this class holds the frame: the top bar, the activation button, the
-// keyboard rules and what closing does.
+// The main window (Form1): the task editor with its panels, menus and live
+// displays, the scheme bar and the activation button. The panels are
+// Designer forms bound to the task editor model by control name; this class
+// holds the frame: the keyboard rules, what closing does and the first show.
+#include "app/editor/editor_context.h"
+
 #include <QMainWindow>
 #include <functional>
+#include <memory>
+#include <optional>
 
-class QToolButton;
 class QPushButton;
 
 namespace zt::i18n {
@@ -13,6 +17,12 @@ class Catalogue;
 }
 
 namespace zt::app {
+
+class EditorBinder;
+class EditorButtons;
+class EditorMenus;
+class LiveDisplays;
+class SoundPreview;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -27,24 +37,52 @@ public:
         std::function<void()> showOptionsDialog;  // the options menu's item: fm_opcje
     };
 
-    explicit MainWindow(Callbacks callbacks, QWidget* parent = nullptr);
+    MainWindow(Callbacks callbacks, EditorContext context, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Sets every caption and hint from the catalogue.
     void applyTexts(const i18n::Catalogue& catalogue);
-    // The hot-key field has the focus: F1, F2 and Esc are recorded, not acted on.
+    // While the hot-key field has the focus, F1, F2 and Esc are recorded, not
+    // acted on; the window also sees the field's focus itself.
     void setHotKeyFieldFocused(bool focused) { hotKeyFocused_ = focused; }
+    // The scheme named on the command line, selected and started at the first show.
+    void setCommandLineScheme(const QString& argument) { commandLineScheme_ = argument; }
+    // A task file that stopped part-way at start-up, reported at the first show.
+    void setStartupReport(const task::TaskFileResult& report) { startupReport_ = report; }
+    void setInputFieldColour(std::optional<std::uint32_t> colour);
+    void setTwelveHourClock(bool twelveHour);
+    // Activation stops the preview and shows its play button again.
+    void stopSoundPreview();
+    // The autoload check marks as the options menu shows them.
+    task::AutoloadChoice autoloadChoice() const;
+    // Shows the model in every control (after a change outside the editor's handlers).
+    void refresh();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void setIcons();
+    void pressEnterIn(QWidget* focus);
+    void firstShow();
+
     Callbacks callbacks_;
-    QToolButton* helpButton_;      // SpeedButton8
-    QToolButton* optionsButton_;   // SpeedButton7
-    QPushButton* activateButton_;  // btn_Aktywuj
+    EditorContext context_;
+    QPushButton* activateButton_ = nullptr;  // btn_Aktywuj
+    std::unique_ptr<EditorBinder> binder_;
+    std::unique_ptr<SoundPreview> preview_;
+    std::unique_ptr<LiveDisplays> live_;
+    std::unique_ptr<EditorMenus> menus_;
+    std::unique_ptr<EditorButtons> buttons_;
+    QString commandLineScheme_;
+    task::TaskFileResult startupReport_;
     bool hotKeyFocused_ = false;
+    bool shownOnce_ = false;
+    bool textsApplied_ = false;
 };
 
 }  // namespace zt::app

@@ -65,6 +65,8 @@ public:
     task::SchemeLibrary& schemes() { return *schemes_; }
     task::Histories& histories() { return *histories_; }
     const task::AutoloadChoice& autoload() const { return autoload_.menu; }
+    // The options menu changed the check marks.
+    void setAutoload(const task::AutoloadChoice& choice) { autoload_.menu = choice; }
     // A task file that stopped part-way at start-up, for the window to report.
     const task::TaskFileResult& autoloadReport() const { return autoload_.report; }
 

@@ -12,6 +12,7 @@
 #include "storage/colour_text.h"
 #include "storage/ini_file.h"
 #include "storage/text_file.h"
+#include "tests/support/editor_models.h"
 #include "tests/support/x_server.h"
 
 #include <QApplication>
@@ -68,6 +69,9 @@ protected:
     fake::FakeHttp http;
     fake::FakeClock clock;
     ScriptedPickers pickers;
+    fake::FakeAudioPlayer player;
+    test::ScriptedDialogs editorDialogs;
+    std::unique_ptr<test::EditorModels> editorModels;
     std::unique_ptr<app::MainWindow> mainWindow;
     std::unique_ptr<app::AuxiliaryServices> services;
     int relabelled = 0;
@@ -90,7 +94,14 @@ protected:
         for (const QString& line : extraConfig)
             state->config.set(line.left(6), line.mid(6));
         placement.emplace(state->folders.configFolder);
-        mainWindow = std::make_unique<app::MainWindow>(app::MainWindow::Callbacks{});
+        editorModels = std::make_unique<test::EditorModels>(state->catalogue, root.path() + QStringLiteral("/editor"));
+        app::EditorContext editorContext(*editorModels->editor, *editorModels->schemes, *editorModels->histories,
+                                         state->catalogue, player, shell, editorDialogs);
+        editorContext.configFolder = editorModels->config;
+        editorContext.cursorPos = [] { return QPoint(); };
+        editorContext.cpuLoad = [] { return std::optional<std::uint8_t>(); };
+        editorContext.expandPlaceholders = [](const QString& text) { return text; };
+        mainWindow = std::make_unique<app::MainWindow>(app::MainWindow::Callbacks{}, editorContext);
         mainWindow->applyTexts(state->catalogue);
         mainWindow->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));

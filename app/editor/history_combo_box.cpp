@@ -1,0 +1,31 @@
+#include "app/editor/history_combo_box.h"
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
+
+namespace zt::app {
+
+HistoryComboBox::HistoryComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+}
+
+int HistoryComboBox::dropDownWidth() const
+{
+    const QFontMetrics metrics(view()->font());
+    int width = 0;
+    for (int i = 0; i < count(); ++i) {
+        const int textWidth = metrics.horizontalAdvance(itemText(i));
+        if (textWidth > width)
+            width = textWidth + 20;
+    }
+    return width;
+}
+
+void HistoryComboBox::showPopup()
+{
+    view()->setMinimumWidth(dropDownWidth());
+    QComboBox::showPopup();
+}
+
+}  // namespace zt::app
