@@ -3,6 +3,7 @@
 #include "app/language_chooser.h"
 #include "app/main_window.h"
 #include "app/program_model.h"
+#include "app/run/run_surfaces.h"
 #include "app/startup.h"
 #include "app/window_placement.h"
 
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <memory>
 
 namespace zt::app {
 
@@ -54,11 +56,17 @@ int runApplication(int argc, char** argv)
     moveSettled.setSingleShot(true);
     moveSettled.setInterval(300);
 
+    // Created with the main window below; the callbacks reach it through this pointer.
+    std::unique_ptr<run::RunSurfaces> runs;
     MainWindow::Callbacks callbacks;
+    callbacks.activate = [&] { runs->scheduler().Activate(); };
+    callbacks.mayClose = [&] { return runs->mayCloseMainWindow(); };
     callbacks.escCloses = [&] { return state.config.isOn(QStringLiteral("000013")); };
     callbacks.moved = [&] { moveSettled.start(); };
     MainWindow form(callbacks);
     form.applyTexts(state.catalogue);
+    runs = std::make_unique<run::RunSurfaces>(model, state, form, placement,
+                                              run::RunView::Hooks{{}, [] { QCoreApplication::quit(); }});
     QObject::connect(&moveSettled, &QTimer::timeout, &form,
                      [&] { placement.write(PlacedWindow::Main, form.pos()); });
 
@@ -66,6 +74,23 @@ int runApplication(int argc, char** argv)
     form.move(placement.restore(PlacedWindow::Main, centredOnScreen(form)));
     form.show();
     model.monitors().startProcessorSampler();
+    // A scheme named on the command line is loaded and started once the
+    // main window is up, with no click.
+    QString schemeArgument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    QTimer::singleShot(0, &form, [&] {
+        if (schemeArgument.isEmpty())
+            return;
+        const task::SchemeLibrary::CommandLineOutcome outcome = model.schemes().startFromCommandLine(schemeArgument);
+        if (outcome.message) {
+            QMessageBox box(QMessageBox::Information, outcome.message->caption, outcome.message->text,
+                            QMessageBox::Ok, &form);
+            if (outcome.message->icon == task::SchemeMessage::Icon::Error)
+                box.setIcon(QMessageBox::Critical);
+            box.exec();
+        }
+        if (outcome.activate)
+            runs->scheduler().Activate();
+    });
     return app.exec();
 }
 

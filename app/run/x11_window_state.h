@@ -1,0 +1,18 @@
+#pragma once
+// Window states the toolkit does not offer on X11: leaving the taskbar and
+// the pager (EWMH _NET_WM_STATE_SKIP_TASKBAR / _SKIP_PAGER). Without an X11
+// connection (another platform plugin) the calls do nothing.
+class QWidget;
+
+namespace zt::app::run {
+
+// Before the window is mapped the state goes into its property, which the
+// window manager reads when it maps it; a mapped window asks the window
+// manager by the EWMH client message.
+void setSkipTaskbar(QWidget& window, bool skip);
+
+// Keeps the window above others without recreating it (setWindowFlags on a
+// visible widget would hide it).
+void setStayOnTop(QWidget& window, bool on);
+
+}  // namespace zt::app::run
