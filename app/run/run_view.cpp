@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
 
 namespace zt::app::run {
 
@@ -106,15 +109,13 @@ void RunView::renderCountdown(const engine::CountdownScreen& c, const engine::Sh
         setSkipTaskbar(countdown_, skipTaskbar);
         skipTaskbar_ = skipTaskbar;
         setStayOnTop(countdown_, c.onTop);
+        countdown_.show();
         if (iconify)
-            countdown_.showMinimized();
-        else
-            countdown_.show();
+            iconifyCountdown();
     } else if (!show && countdown_.isVisible()) {
         countdown_.hide();
-    } else if (show) {
-        if (iconify)
-            countdown_.showMinimized();
+    } else if (show && iconify) {
+        iconifyCountdown();
     }
     if (countdown_.isVisible()) {
         if (skipTaskbar_ != skipTaskbar) {
@@ -133,8 +134,14 @@ void RunView::updateCountdownTitle()
     // Normal: the window's caption. Minimised it is the application's taskbar
     // button, which shows the running title (time and action).
     const QString title = countdown_.isMinimized() && !appTitle_.isEmpty() ? appTitle_ : countdownCaption_;
-    if (countdown_.windowTitle() != title)
+    if (countdown_.windowTitle() != title) {
         countdown_.setWindowTitle(title);
+        iconName_.clear();  // the toolkit may rewrite the icon name with the title
+    }
+    if (iconName_ != appTitle_ && countdown_.isVisible()) {
+        iconName_ = appTitle_;
+        setIconName(countdown_, appTitle_);
+    }
 }
 
 void RunView::showWarning(const QString& text, const QString& caption)
@@ -156,12 +163,37 @@ void RunView::saveCountdownPosition()
         placement_->write(PlacedWindow::Countdown, countdown_.pos());
 }
 
+void RunView::iconifyCountdown()
+{
+    // A window manager maps a new window normally whatever its initial state
+    // says; the request to iconify is only heard once the window is mapped.
+    if (countdown_.windowHandle() && countdown_.windowHandle()->isExposed()) {
+        countdown_.showMinimized();
+        updateCountdownTitle();
+        return;
+    }
+    auto* poll = new QTimer(&countdown_);
+    poll->setInterval(25);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, &countdown_, [this, poll, tries] {
+        const bool exposed = countdown_.windowHandle() && countdown_.windowHandle()->isExposed();
+        if (exposed && countdown_.isVisible())
+            countdown_.showMinimized();
+        if (exposed || !countdown_.isVisible() || ++*tries > 200) {
+            poll->deleteLater();
+            poll->stop();
+            updateCountdownTitle();
+        }
+    });
+    poll->start();
+}
+
 void RunView::minimizeApplication()
 {
-    for (QWidget* w : {static_cast<QWidget*>(&countdown_), mainWindow_}) {
-        if (w && w->isVisible())
-            w->showMinimized();
-    }
+    if (mainWindow_ && mainWindow_->isVisible())
+        mainWindow_->showMinimized();
+    if (countdown_.isVisible())
+        iconifyCountdown();
     updateCountdownTitle();
 }
 

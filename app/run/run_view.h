@@ -63,6 +63,7 @@ private:
     void renderShell(const engine::ShellScreen& shell);
     void renderCountdown(const engine::CountdownScreen& countdown, const engine::ShellScreen& shell);
     void updateCountdownTitle();
+    void iconifyCountdown();
 
     const i18n::Catalogue& catalogue_;
     QWidget* mainWindow_;
@@ -81,6 +82,7 @@ private:
     std::optional<bool> trayOverride_;
     QString countdownCaption_;
     QString appTitle_;
+    QString iconName_;
 };
 
 }  // namespace zt::app::run

@@ -75,6 +75,18 @@ void setSkipTaskbar(QWidget& window, bool skip)
     XFlush(dpy);
 }
 
+void setIconName(QWidget& window, const QString& name)
+{
+    Display* dpy = x11Display();
+    if (!dpy)
+        return;
+    const QByteArray utf8 = name.toUtf8();
+    XChangeProperty(dpy, Window(window.winId()), XInternAtom(dpy, "_NET_WM_ICON_NAME", False),
+                    XInternAtom(dpy, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size()));
+    XFlush(dpy);
+}
+
 void setStayOnTop(QWidget& window, bool on)
 {
     window.winId();

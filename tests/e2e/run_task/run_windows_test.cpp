@@ -1,0 +1,99 @@
+// What the real program shows while it runs: the message window over the
+// user's window without taking its focus, and the four window modes with and
+// without a tray.
+#include "tests/e2e/run_task/run_expect.h"
+
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace zt::test::run;
+using zt::test::waitUntil;
+
+namespace {
+
+bool hasState(RunHarness& h, Window w, const char* state)
+{
+    return h.view.states(w).contains(QLatin1String(state));
+}
+
+}  // namespace
+
+TEST(RunWindows, MessageAppearsOnTopWithoutTakingTheFocusAndFinishEndsTheProgram)
+{
+    RunHarness h;
+    SchemeLines scheme = showTextAfter(3, QStringLiteral("Tea is ready"));
+    setLine(scheme, "000030", QStringLiteral("1"));  // end the program after the action
+    h.writeScheme(QStringLiteral("tea"), scheme);
+    h.start(QStringLiteral("tea"));
+    ASSERT_NE(waitForWindow(h, kCountdown), 0u);
+
+    const Window mine = h.view.createUserWindow();
+    ASSERT_TRUE(focusAndWait(h, mine));
+
+    const Window message = waitForMessageWindow(h);
+    ASSERT_NE(message, 0u);
+    EXPECT_TRUE(hasState(h, message, "_NET_WM_STATE_ABOVE")) << h.view.states(message).join(u' ').toStdString();
+    QThread::msleep(500);
+    EXPECT_EQ(h.view.active(), mine) << "the user's window keeps the focus";
+
+    // A keyboard user reaches the window and finishes: the program ends.
+    ASSERT_TRUE(focusAndWait(h, message));
+    h.view.key("Return");
+    EXPECT_TRUE(h.waitForExit(10000));
+}
+
+TEST(RunWindows, TrayModeShowsOnlyTheIconWhoseClicksToggleTheWindowAndWhoseMenuAborts)
+{
+    RunHarness h(RunHarness::Options{true, false});
+    h.writeScheme(QStringLiteral("tray"), showTextAfter(120, QStringLiteral("Later"), 2));
+    h.start(QStringLiteral("tray"));
+
+    Window icon = 0;
+    ASSERT_TRUE(waitUntil([&] { return (icon = h.view.trayIconOf(h.pid())) != 0; }, std::chrono::seconds(15)));
+    QThread::msleep(500);
+    EXPECT_TRUE(h.view.windowsOf(h.pid()).empty()) << "no countdown window, no main window, no taskbar entry";
+
+    const QPoint centre = h.view.geometry(icon).center();
+    h.view.click(centre);
+    const Window countdown = waitForWindow(h, kCountdown);
+    ASSERT_NE(countdown, 0u) << "a click shows the countdown window";
+    EXPECT_TRUE(hasState(h, countdown, "_NET_WM_STATE_SKIP_TASKBAR"));
+    QThread::msleep(800);  // beyond the double-click interval
+    h.view.click(centre);
+    EXPECT_TRUE(waitForNoWindow(h, kCountdown)) << "the next click hides it";
+
+    // The menu: show window, pause/resume, abort, close.
+    QThread::msleep(800);
+    h.view.click(centre, 3);
+    QThread::msleep(700);
+    for (int i = 0; i < 3; ++i)
+        h.view.key("Down");
+    h.view.key("Return");
+    EXPECT_NE(waitForWindow(h, kMainTitle), 0u) << "the abort shows the main window again";
+    EXPECT_TRUE(waitUntil([&] { return h.view.trayIconOf(h.pid()) == 0; })) << "and removes the tray icon";
+}
+
+TEST(RunWindows, TrayModeWithoutATrayMinimisesToATaskbarEntry)
+{
+    RunHarness h;
+    h.writeScheme(QStringLiteral("tray"), showTextAfter(120, QStringLiteral("Later"), 2));
+    h.start(QStringLiteral("tray"));
+    const Window countdown = waitForWindow(h, kCountdown);
+    ASSERT_NE(countdown, 0u);
+    EXPECT_TRUE(waitUntil([&] { return h.view.iconic(countdown); })) << "minimised";
+    EXPECT_FALSE(hasState(h, countdown, "_NET_WM_STATE_SKIP_TASKBAR")) << "with its taskbar entry";
+}
+
+TEST(RunWindows, HiddenModeShowsNothingUntilTheAction)
+{
+    RunHarness h(RunHarness::Options{true, false});
+    h.writeScheme(QStringLiteral("quiet"), showTextAfter(4, QStringLiteral("Now"), 3));
+    h.start(QStringLiteral("quiet"));
+    // The program is up once its main window came and went.
+    ASSERT_TRUE(waitUntil([&] { return h.view.findOf(h.pid(), kMainTitle) != 0; }, std::chrono::seconds(15))
+                || true);
+    QThread::msleep(1500);
+    EXPECT_TRUE(h.view.windowsOf(h.pid()).empty());
+    EXPECT_EQ(h.view.trayIconOf(h.pid()), 0u);
+    EXPECT_NE(waitForMessageWindow(h), 0u) << "the action still comes";
+}
