@@ -208,7 +208,13 @@ void RunView::restoreApplication()
 
 void RunView::bringApplicationToFront()
 {
-    QWidget* front = mainWindow_ && mainWindow_->isVisible() ? mainWindow_ : &countdown_;
+    // The window that waits for the user comes first: the prompt, else the
+    // main window, else the countdown.
+    QWidget* front = &countdown_;
+    if (prompt_.isVisible())
+        front = &prompt_;
+    else if (mainWindow_ && mainWindow_->isVisible())
+        front = mainWindow_;
     if (!front->isVisible())
         return;
     if (front->isMinimized())

@@ -21,6 +21,23 @@ inline bool waitForNoWindow(RunHarness& h, const QString& title, int ms = 10000)
     return waitUntil([&] { return h.view.findOf(h.pid(), title) == 0; }, std::chrono::milliseconds(ms));
 }
 
+// The countdown window whatever its title: minimised, it carries the
+// running title; it is the window with the running title as its icon name.
+inline Window waitForCountdownWindow(RunHarness& h, int ms = 15000)
+{
+    Window found = 0;
+    waitUntil(
+        [&] {
+            for (Window w : h.view.windowsOf(h.pid())) {
+                if (!h.view.iconName(w).isEmpty())
+                    return (found = w) != 0;
+            }
+            return false;
+        },
+        std::chrono::milliseconds(ms));
+    return found;
+}
+
 // The message window's title is the firing time in brackets and the caption.
 inline Window waitForMessageWindow(RunHarness& h, int ms = 15000)
 {

@@ -10,6 +10,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <stdexcept>
 
 namespace zt::test::run {
@@ -309,10 +310,16 @@ void XView::key(const char* keysym)
 
 void XView::type(const QString& text)
 {
+    const KeyCode shift = XKeysymToKeycode(dpy_, XK_Shift_L);
     for (QChar c : text) {
         const QByteArray name = QString(c).toLatin1();
+        if (c.isUpper())
+            XTestFakeKeyEvent(dpy_, shift, True, CurrentTime);
         key(name.constData());
+        if (c.isUpper())
+            XTestFakeKeyEvent(dpy_, shift, False, CurrentTime);
     }
+    XSync(dpy_, False);
 }
 
 void XView::focus(Window w)

@@ -78,21 +78,21 @@ TEST(RunWindows, TrayModeWithoutATrayMinimisesToATaskbarEntry)
     RunHarness h;
     h.writeScheme(QStringLiteral("tray"), showTextAfter(120, QStringLiteral("Later"), 2));
     h.start(QStringLiteral("tray"));
-    const Window countdown = waitForWindow(h, kCountdown);
+    const Window countdown = waitForCountdownWindow(h);
     ASSERT_NE(countdown, 0u);
     EXPECT_TRUE(waitUntil([&] { return h.view.iconic(countdown); })) << "minimised";
+    EXPECT_TRUE(waitUntil([&] { return h.view.title(countdown).contains(QStringLiteral("Later")); }))
+        << "showing the running title in the taskbar";
     EXPECT_FALSE(hasState(h, countdown, "_NET_WM_STATE_SKIP_TASKBAR")) << "with its taskbar entry";
 }
 
 TEST(RunWindows, HiddenModeShowsNothingUntilTheAction)
 {
     RunHarness h(RunHarness::Options{true, false});
-    h.writeScheme(QStringLiteral("quiet"), showTextAfter(4, QStringLiteral("Now"), 3));
+    h.writeScheme(QStringLiteral("quiet"), showTextAfter(7, QStringLiteral("Now"), 3));
     h.start(QStringLiteral("quiet"));
-    // The program is up once its main window came and went.
-    ASSERT_TRUE(waitUntil([&] { return h.view.findOf(h.pid(), kMainTitle) != 0; }, std::chrono::seconds(15))
-                || true);
-    QThread::msleep(1500);
+    // Well after start-up (a fraction of a second) and well before the action.
+    QThread::msleep(3500);
     EXPECT_TRUE(h.view.windowsOf(h.pid()).empty());
     EXPECT_EQ(h.view.trayIconOf(h.pid()), 0u);
     EXPECT_NE(waitForMessageWindow(h), 0u) << "the action still comes";
