@@ -159,6 +159,7 @@ TEST(RunView, ScreensAreShownAsDescribed)
              EXPECT_EQ(f.label(w, "Label2")->text(), QStringLiteral("bell.mp3"));
              EXPECT_FALSE(f.button(w, "SpeedButton3")->isVisible());
              EXPECT_FALSE(f.view.programWindow().isVisible());
+             EXPECT_GE(w.width(), 300) << "wide enough for its caption";
          }},
         {"abort: the main window is back and every run window is gone",
          [](Screen& s) {
