@@ -138,7 +138,9 @@ void RunView::updateCountdownTitle()
         countdown_.setWindowTitle(title);
         iconName_.clear();  // the toolkit may rewrite the icon name with the title
     }
-    if (iconName_ != appTitle_ && countdown_.isVisible()) {
+    // The icon name is what a taskbar shows for a minimised window; while the
+    // window is up it is left alone (each change wakes every X client).
+    if (iconName_ != appTitle_ && countdown_.isVisible() && countdown_.isMinimized()) {
         iconName_ = appTitle_;
         setIconName(countdown_, appTitle_);
     }
