@@ -50,6 +50,10 @@ CountdownWindow::CountdownWindow(QWidget* parent)
     for (QLabel* l : {ui_->Label1, ui_->Label4})
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui_->Label1->setMinimumWidth(225);
+    // 284 x 160 at the standard font; a larger font or a long translation
+    // grows the window instead of cutting it.
+    if (const int missing = 160 - sizeHint().height(); missing > 0)
+        ui_->Label8->setMinimumHeight(ui_->Label8->sizeHint().height() + missing);
     ui_->SpeedButton6->setIcon(picture(Picture::Close));
     ui_->SpeedButton1->setIcon(picture(Picture::Minimize));
     ui_->SpeedButton2->setIcon(picture(Picture::ToTray));
@@ -91,14 +95,20 @@ void CountdownWindow::render(const engine::CountdownScreen& s)
     setHint(*ui_->XiProgressBar1, s.progressHint);
 
     showButton(*ui_->SpeedButton4, s.pauseButton);
-    ui_->SpeedButton4->setIcon(picture(s.pauseShowsPlay ? Picture::Play : Picture::Pause));
+    if (pauseShowsPlay_ != s.pauseShowsPlay) {
+        pauseShowsPlay_ = s.pauseShowsPlay;
+        ui_->SpeedButton4->setIcon(picture(s.pauseShowsPlay ? Picture::Play : Picture::Pause));
+    }
     showButton(*ui_->btn_przerwij, s.abortButton);
     showButton(*ui_->SpeedButton1, s.toTaskbarButton);
     showButton(*ui_->SpeedButton2, s.toTrayButton);
     showButton(*ui_->SpeedButton5, s.stopSoundButton);
     showButton(*ui_->SpeedButton6, s.closeAppButton);
     showButton(*ui_->SpeedButton7, s.quietButton);
-    ui_->SpeedButton7->setIcon(picture(s.quietShowsSuppressed ? Picture::QuietOn : Picture::QuietOff));
+    if (quietShowsSuppressed_ != s.quietShowsSuppressed) {
+        quietShowsSuppressed_ = s.quietShowsSuppressed;
+        ui_->SpeedButton7->setIcon(picture(s.quietShowsSuppressed ? Picture::QuietOn : Picture::QuietOff));
+    }
     showButton(*ui_->SpeedButton10, s.stopwatchResetButton);
     showButton(*ui_->CheckBox1, s.stayOnTopBox);
     ui_->CheckBox1->setChecked(s.stayOnTopChecked);

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class CountdownWindow;
@@ -47,6 +48,9 @@ protected:
 private:
     std::unique_ptr<Ui::CountdownWindow> ui_;
     QTimer moveSettled_;
+    // The pictures shown, so a tick does not load them again.
+    std::optional<bool> pauseShowsPlay_;
+    std::optional<bool> quietShowsSuppressed_;
 };
 
 }  // namespace zt::app::run

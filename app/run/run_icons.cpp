@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <iterator>
 
 // Outside any namespace: the resource initialiser is a global function.
 static void initRunIcons()
@@ -67,8 +68,13 @@ QIcon picture(Picture which)
         {"audio-volume-muted", "sound_off"}, {"audio-volume-high", "sound_on"}, {"window-minimize", "minimize"},
         {"go-down", "to_tray"},              {"application-exit", "close"},   {"edit-copy", "copy"},
     };
+    // Looked up once: the theme does not change while a task runs.
+    static QIcon cache[std::size(entries)];
     const Entry& e = entries[int(which)];
-    return QIcon::fromTheme(QLatin1String(e.themeName), QIcon(resource(e.bundled)));
+    QIcon& icon = cache[int(which)];
+    if (icon.isNull())
+        icon = QIcon::fromTheme(QLatin1String(e.themeName), QIcon(resource(e.bundled)));
+    return icon;
 }
 
 }  // namespace zt::app::run

@@ -21,11 +21,16 @@ bool hasState(RunHarness& h, Window w, const char* state)
 TEST(RunWindows, MessageAppearsOnTopWithoutTakingTheFocusAndFinishEndsTheProgram)
 {
     RunHarness h;
-    SchemeLines scheme = showTextAfter(3, QStringLiteral("Tea is ready"));
+    SchemeLines scheme = showTextAfter(5, QStringLiteral("Tea is ready"));
     setLine(scheme, "000030", QStringLiteral("1"));  // end the program after the action
     h.writeScheme(QStringLiteral("tea"), scheme);
     h.start(QStringLiteral("tea"));
-    ASSERT_NE(waitForWindow(h, kCountdown), 0u);
+    const Window countdown = waitForWindow(h, kCountdown);
+    ASSERT_NE(countdown, 0u);
+    // Key T keeps the countdown window on top.
+    ASSERT_TRUE(focusAndWait(h, countdown));
+    h.view.key("t");
+    EXPECT_TRUE(waitUntil([&] { return hasState(h, countdown, "_NET_WM_STATE_ABOVE"); }));
 
     const Window mine = h.view.createUserWindow();
     ASSERT_TRUE(focusAndWait(h, mine));

@@ -5,6 +5,7 @@
 #include "i18n/catalogue.h"
 
 #include <QAbstractButton>
+#include <QMenu>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -249,6 +250,43 @@ TEST(RunView, KeysAndButtonsAreReported)
     QTest::keyClick(entry, Qt::Key_Escape);
     EXPECT_EQ(cancel.count(), 1);
     EXPECT_TRUE(p.isVisible()) << "the scheduler, not the key, hides the prompt";
+}
+
+TEST(RunView, TrayActivationsTwiceWithinTheDoubleClickIntervalAreADoubleClick)
+{
+    // Over D-Bus a double click arrives as two plain activations.
+    i18n::Catalogue catalogue;
+    TrayIcon tray(catalogue);
+    QSignalSpy clicks(&tray, &TrayIcon::clicked);
+    QSignalSpy doubles(&tray, &TrayIcon::doubleClicked);
+    Q_EMIT tray.icon().activated(QSystemTrayIcon::Trigger);
+    Q_EMIT tray.icon().activated(QSystemTrayIcon::Trigger);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(doubles.count(), 1);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    Q_EMIT tray.icon().activated(QSystemTrayIcon::Trigger);
+    EXPECT_EQ(clicks.count(), 2) << "a later one is a click again";
+    // XEmbed reports the double click itself after the first press.
+    Q_EMIT tray.icon().activated(QSystemTrayIcon::DoubleClick);
+    EXPECT_EQ(doubles.count(), 2);
+    EXPECT_EQ(clicks.count(), 2);
+
+    auto names = [&] {
+        QStringList out;
+        for (QAction* a : tray.menu().actions())
+            out << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        return out;
+    };
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("ikonkapokazokno1"), QStringLiteral("-"), QStringLiteral("Pauzawznuf1"),
+                                    QStringLiteral("-"), QStringLiteral("ikonkaprzerwij1"), QStringLiteral("-"),
+                                    QStringLiteral("ikonkazakonczapp1")}));
+}
+
+TEST(RunView, CountdownWindowHasItsSizeAtTheStandardFont)
+{
+    ViewFixture f;
+    f.view.render(counting());
+    EXPECT_EQ(f.view.countdown().size(), QSize(284, 160));
 }
 
 int main(int argc, char** argv)
