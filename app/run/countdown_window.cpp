@@ -134,7 +134,10 @@ void CountdownWindow::closeEvent(QCloseEvent* event)
 void CountdownWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    Q_EMIT windowStateChanged();
+    if (isMinimized())
         Q_EMIT minimized();
 }
 

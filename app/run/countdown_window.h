@@ -36,6 +36,8 @@ Q_SIGNALS:
     void keyPressed(zt::engine::CountdownKey key);
     // The window manager minimised the window (it has no button for it).
     void minimized();
+    // Minimised or back from it.
+    void windowStateChanged();
     // A move of the window came to rest.
     void moveEnded();
 

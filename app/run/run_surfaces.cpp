@@ -88,8 +88,15 @@ void RunSurfaces::connectWindows()
     QObject::connect(&c, &CountdownWindow::keyPressed, &c, [s](engine::CountdownKey key) { s->KeyPressed(key); });
     QObject::connect(&c, &CountdownWindow::moveEnded, &c, [this] { view_->saveCountdownPosition(); });
     // A minimise from the window manager: in the tray mode the window goes to the tray.
+    // A minimise from the window manager: in the tray mode the window goes to
+    // the tray, as the tray icon's own click would take it there.
     QObject::connect(&c, &CountdownWindow::minimized, &c, [this, s] {
-        if (view_->tray().icon().isVisible() && model_.editor().task().windowMode == int(task::WindowMode::MinimizeToTray))
+        if (!view_->tray().icon().isVisible()
+            || model_.editor().task().windowMode != int(task::WindowMode::MinimizeToTray))
+            return;
+        if (!s->state().countdownToggle)
+            s->TrayClick();
+        else
             s->MinimizeToTray();
     });
 

@@ -30,7 +30,7 @@ RunView::RunView(const i18n::Catalogue& catalogue, const QString& configFolder, 
 {
     // The countdown window stands for the application in the taskbar; the
     // title follows the run while it is minimised there.
-    QObject::connect(&countdown_, &CountdownWindow::minimized, &countdown_, [this] { updateCountdownTitle(); });
+    QObject::connect(&countdown_, &CountdownWindow::windowStateChanged, &countdown_, [this] { updateCountdownTitle(); });
 }
 
 ResultWindowFrame& RunView::resultWindow(ResultWindowKind kind)

@@ -54,11 +54,6 @@ inline Window waitForMessageWindow(RunHarness& h, int ms = 15000)
     return found;
 }
 
-inline QString iconName(RunHarness& h, Window w)
-{
-    return h.view.iconName(w);
-}
-
 // Gives the window the focus through the window manager and waits until it has it.
 inline bool focusAndWait(RunHarness& h, Window w)
 {

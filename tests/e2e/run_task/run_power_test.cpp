@@ -12,21 +12,27 @@ using zt::test::waitUntil;
 TEST(RunPower, ForcedShutDownCountsDownAndAsksLogindAtTheDeadline)
 {
     RunHarness h;
-    h.writeScheme(QStringLiteral("off"), shutDownAfter(3, false));
+    // Minimised to the taskbar, where the entry shows the running title.
+    SchemeLines scheme = shutDownAfter(4, false);
+    setLine(scheme, "000020", QStringLiteral("1"));
+    h.writeScheme(QStringLiteral("off"), scheme);
     h.start(QStringLiteral("off"));
 
-    const Window countdown = waitForWindow(h, kCountdown);
+    const Window countdown = waitForCountdownWindow(h);
     ASSERT_NE(countdown, 0u) << "the countdown window appears with no click";
+    EXPECT_TRUE(waitUntil([&] { return h.view.iconic(countdown); })) << "minimised to its taskbar entry";
     QElapsedTimer sinceShown;
     sinceShown.start();
-    EXPECT_EQ(waitForNoWindow(h, kMainTitle, 2000), true) << "the main window is hidden during the run";
+    EXPECT_TRUE(waitForNoWindow(h, kMainTitle, 2000)) << "the main window is hidden during the run";
+    EXPECT_EQ(h.view.iconName(countdown), h.view.title(countdown));
 
-    // The running title, which the taskbar shows: remaining time and headline.
+    // The running title, which the taskbar shows: remaining time and action.
     QString first;
-    ASSERT_TRUE(waitUntil([&] { return !(first = iconName(h, countdown)).isEmpty(); }, std::chrono::seconds(3)));
+    ASSERT_TRUE(waitUntil([&] { return (first = h.view.title(countdown)).startsWith(QStringLiteral("00:00:0")); },
+                          std::chrono::seconds(3)));
     EXPECT_TRUE(first.contains(QStringLiteral("Shut down"))) << first.toStdString();
     QString later;
-    EXPECT_TRUE(waitUntil([&] { later = iconName(h, countdown); return later != first && later.startsWith(QStringLiteral("00:00:0")); },
+    EXPECT_TRUE(waitUntil([&] { later = h.view.title(countdown); return later != first && later.startsWith(QStringLiteral("00:00:0")); },
                           std::chrono::seconds(3)));
     EXPECT_LT(later.left(8), first.left(8)) << "the time falls: " << first.toStdString() << " then " << later.toStdString();
 
