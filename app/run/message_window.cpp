@@ -53,7 +53,7 @@ void MessageWindow::render(const engine::ResultWindowView& window, const actions
     ui_->Label1->actions().constFirst()->setText(c.copyItem);
     if (window.visible && !isVisible()) {
         applyOptions();
-        ui_->Memo1->setPlainText(c.label1.text);
+        ui_->Memo1->setPlainText(displayText(c.label1.text));
     }
     present(window.visible);
 }

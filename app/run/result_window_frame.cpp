@@ -52,4 +52,11 @@ void ResultWindowFrame::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
+void ResultWindowFrame::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        Q_EMIT minimized();
+}
+
 }  // namespace zt::app::run

@@ -21,11 +21,13 @@ Q_SIGNALS:
     void finishClicked();     // SpeedButton2
     void abortClicked();      // SpeedButton1
     void stopSoundClicked();  // the stop-sound button, where the window has one
+    void minimized();         // the window manager minimised the window
 
 protected:
     // The background of the form; the text colours stay readable on it.
     void applyBackground();
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 };
 
 }  // namespace zt::app::run

@@ -110,6 +110,9 @@ void RunSurfaces::connectWindows()
         QObject::connect(&w, &ResultWindowFrame::finishClicked, &w, [s, kind] { s->ResultWindowFinish(kind); });
         QObject::connect(&w, &ResultWindowFrame::abortClicked, &w, [s, kind] { s->ResultWindowAbort(kind); });
         QObject::connect(&w, &ResultWindowFrame::stopSoundClicked, &w, [s, kind] { s->ResultWindowStopSound(kind); });
+        // The message and program-closed windows take the whole application down with them.
+        if (kind == ResultWindowKind::Message || kind == ResultWindowKind::ProgramClosed)
+            QObject::connect(&w, &ResultWindowFrame::minimized, &w, [this] { view_->minimizeApplication(); });
     }
 
     TrayIcon& tray = view_->tray();

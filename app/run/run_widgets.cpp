@@ -26,8 +26,16 @@ void setLook(QLabel& label, bool bold, bool red)
 
 }  // namespace
 
-void setHint(QWidget& widget, const QString& hint)
+QString displayText(QString text)
 {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+void setHint(QWidget& widget, const QString& rawHint)
+{
+    const QString hint = displayText(rawHint);
     if (widget.toolTip() != hint)
         widget.setToolTip(hint);
     if (auto* button = qobject_cast<QAbstractButton*>(&widget); button && button->text().isEmpty())
@@ -36,8 +44,9 @@ void setHint(QWidget& widget, const QString& hint)
 
 void showLabel(QLabel& label, const engine::LabelView& view)
 {
-    if (label.text() != view.text)
-        label.setText(view.text);
+    const QString text = displayText(view.text);
+    if (label.text() != text)
+        label.setText(text);
     setHint(label, view.hint);
     setLook(label, view.bold, view.red);
     label.setVisible(view.visible);
@@ -45,8 +54,9 @@ void showLabel(QLabel& label, const engine::LabelView& view)
 
 void showLabel(QLabel& label, const actions::ResultLabel& view)
 {
-    if (label.text() != view.text)
-        label.setText(view.text);
+    const QString text = displayText(view.text);
+    if (label.text() != text)
+        label.setText(text);
     if (!view.hint.isEmpty())
         setHint(label, view.hint);
     setLook(label, view.bold, view.red);

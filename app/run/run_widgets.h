@@ -9,6 +9,10 @@ class QWidget;
 
 namespace zt::app::run {
 
+// The engine's texts break lines the Windows way (CR LF, and CR CR LF for a
+// blank line); Qt wants LF.
+QString displayText(QString text);
+
 // The hint is the tooltip; an icon-only button also speaks it to assistive
 // technology.
 void setHint(QWidget& widget, const QString& hint);

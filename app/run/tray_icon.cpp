@@ -1,6 +1,7 @@
 #include "app/run/tray_icon.h"
 
 #include "app/run/run_icons.h"
+#include "app/run/run_widgets.h"
 #include "i18n/catalogue.h"
 
 #include <QApplication>
@@ -53,8 +54,8 @@ void TrayIcon::render(const engine::ShellScreen& shell)
         colour_ = shell.icon;
         icon_.setIcon(applicationIcon(shell.icon));
     }
-    if (icon_.toolTip() != shell.trayHint)
-        icon_.setToolTip(shell.trayHint);
+    if (const QString hint = displayText(shell.trayHint); icon_.toolTip() != hint)
+        icon_.setToolTip(hint);
     pauseAction_->setEnabled(shell.trayPauseEnabled);
     const bool visible = shell.trayVisible && available();
     if (icon_.isVisible() != visible)

@@ -147,6 +147,16 @@ TEST(RunView, ScreensAreShownAsDescribed)
              EXPECT_TRUE(f.button(m, "SpeedButton5")->isVisible());
              EXPECT_EQ(f.button(m, "SpeedButton2")->text(), QStringLiteral("Finish"));
          }},
+        {"a TextAndSound report breaks its lines for the toolkit: a blank line before the file name",
+         [](Screen& s) {
+             s.results.message.visible = true;
+             s.results.messageContent.label1.text = QStringLiteral("Playing:\r\r\nbell.mp3");
+             s.shell.trayHint = QStringLiteral("00:09:58\r\nMessage");
+         },
+         [](ViewFixture& f) {
+             EXPECT_EQ(f.label(f.view.messageWindow(), "Label1")->text(), QStringLiteral("Playing:\n\nbell.mp3"));
+             EXPECT_EQ(f.view.tray().icon().toolTip(), QStringLiteral("00:09:58\nMessage"));
+         }},
         {"sound window with a missing file: red bold status, no stop button",
          [](Screen& s) {
              s.results.sound.visible = true;
