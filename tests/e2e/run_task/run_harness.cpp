@@ -3,6 +3,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/wait.h"
 
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -33,6 +34,8 @@ SchemeLines extras(int mode)
 
 const QString kLogindPath = QStringLiteral("/org/freedesktop/login1");
 const QString kGnomePath = QStringLiteral("/org/gnome/SessionManager");
+const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 
 QStringList callsOf(const DbusMock& mock, const QString& path, const QStringList& methods)
 {
@@ -361,6 +364,20 @@ RunHarness::RunHarness(Options options)
         gnome = std::make_unique<DbusMock>(sessionBus, BusRole::Session, iface, QStringList{iface, kGnomePath, iface});
         gnome->addMethod(kGnomePath, iface, QStringLiteral("Shutdown"), {}, {});
     }
+    if (options.statusNotifierWatcher) {
+        // The desktop's tray over D-Bus: a watcher that reports a host.
+        watcher = std::make_unique<DbusMock>(sessionBus, BusRole::Session, kWatcher,
+                                             QStringList{kWatcher, kWatcherPath, kWatcher});
+        const auto property = [&](const char* name, const QVariant& value) {
+            watcher->control(kWatcherPath, QStringLiteral("AddProperty"),
+                             {kWatcher, QLatin1String(name), QVariant::fromValue(QDBusVariant(value))});
+        };
+        property("IsStatusNotifierHostRegistered", true);
+        property("ProtocolVersion", 0);
+        property("RegisteredStatusNotifierItems", QStringList{});
+        watcher->addMethod(kWatcherPath, kWatcher, QStringLiteral("RegisterStatusNotifierItem"), QStringLiteral("s"), {});
+        watcher->addMethod(kWatcherPath, kWatcher, QStringLiteral("RegisterStatusNotifierHost"), QStringLiteral("s"), {});
+    }
     if (options.tray) {
         const std::string display = "DISPLAY=" + x.display();
         const std::string homeVar = "HOME=" + x.tempDir();
@@ -432,6 +449,33 @@ QStringList RunHarness::logindCalls() const
 {
     return callsOf(logind, kLogindPath,
                    {QStringLiteral("PowerOff"), QStringLiteral("Reboot"), QStringLiteral("TerminateSession")});
+}
+
+QString RunHarness::statusNotifierItem() const
+{
+    if (!watcher)
+        return {};
+    QString item;
+    for (const auto& call : watcher->calls(kWatcherPath)) {
+        if (call.method == QLatin1String("RegisterStatusNotifierItem") && !call.args.isEmpty())
+            item = call.args.first().toString();
+    }
+    return item;
+}
+
+void RunHarness::activateStatusNotifierItem() const
+{
+    QString service = statusNotifierItem();
+    QString path = QStringLiteral("/StatusNotifierItem");
+    // An item may register as "service/path".
+    if (const int slash = service.indexOf(QLatin1Char('/')); slash > 0) {
+        path = service.mid(slash);
+        service.truncate(slash);
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.kde.StatusNotifierItem"),
+                                                       QStringLiteral("Activate"));
+    call.setArguments({0, 0});
+    sessionBus.connection().call(call, QDBus::Block, 5000);
 }
 
 QStringList RunHarness::sessionManagerCalls() const

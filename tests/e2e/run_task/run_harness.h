@@ -7,6 +7,7 @@
 #include "tests/support/x_server.h"
 
 #include <QProcess>
+#include <QPoint>
 #include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -68,6 +69,7 @@ public:
     struct Options {
         bool tray = false;  // a tray host (trayer) runs
         bool gnomeSession = false;  // a session manager on the session bus
+        bool statusNotifierWatcher = false;  // a desktop tray over D-Bus (StatusNotifierItem)
     };
     explicit RunHarness(Options options);
     RunHarness() : RunHarness(Options{}) {}
@@ -81,6 +83,9 @@ public:
     // Calls of logind's manager and of the session manager, as "Method(args)".
     QStringList logindCalls() const;
     QStringList sessionManagerCalls() const;
+    // The tray icon the program registered with the watcher ("" while none), and a click on it.
+    QString statusNotifierItem() const;
+    void activateStatusNotifierItem() const;
 
     XServer x;
     XView view;
@@ -88,6 +93,7 @@ public:
     PrivateBus sessionBus;
     DbusMock logind;
     std::unique_ptr<DbusMock> gnome;
+    std::unique_ptr<DbusMock> watcher;
     QTemporaryDir home;
     QProcess process;
     pid_t trayPid = -1;

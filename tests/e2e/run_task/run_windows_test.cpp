@@ -78,6 +78,33 @@ TEST(RunWindows, TrayModeShowsOnlyTheIconWhoseClicksToggleTheWindowAndWhoseMenuA
     EXPECT_TRUE(waitUntil([&] { return h.view.trayIconOf(h.pid()) == 0; })) << "and removes the tray icon";
 }
 
+TEST(RunWindows, TrayOverDBusTellsADoubleClickFromTwoClicksByTheInterval)
+{
+    RunHarness h(RunHarness::Options{false, false, true});
+    h.writeScheme(QStringLiteral("tray"), showTextAfter(120, QStringLiteral("Later"), 2));
+    h.start(QStringLiteral("tray"));
+    ASSERT_TRUE(waitUntil([&] { return !h.statusNotifierItem().isEmpty(); }, std::chrono::seconds(15)))
+        << "the tray icon registers with the desktop's watcher";
+    QThread::msleep(500);
+    EXPECT_TRUE(h.view.windowsOf(h.pid()).empty());
+
+    // Two activations further apart than a double click: show, then hide.
+    h.activateStatusNotifierItem();
+    const Window countdown = waitForWindow(h, kCountdown);
+    ASSERT_NE(countdown, 0u);
+    QThread::msleep(800);
+    h.activateStatusNotifierItem();
+    ASSERT_TRUE(waitForNoWindow(h, kCountdown));
+
+    // Two in quick succession are a double click: the window shows and stays.
+    QThread::msleep(800);
+    h.activateStatusNotifierItem();
+    h.activateStatusNotifierItem();
+    EXPECT_NE(waitForWindow(h, kCountdown), 0u);
+    QThread::msleep(800);
+    EXPECT_NE(h.view.findOf(h.pid(), kCountdown), 0u) << "the second activation did not hide it again";
+}
+
 TEST(RunWindows, TrayModeWithoutATrayMinimisesToATaskbarEntry)
 {
     RunHarness h;
