@@ -1,7 +1,6 @@
 #include "app/run/result_window_frame.h"
 
 #include "app/run/run_placement.h"
-#include "app/run/x11_window_state.h"
 
 #include <QCloseEvent>
 #include <QLayout>
