@@ -5,6 +5,7 @@
 #include "app/language_chooser.h"
 #include "app/main_window.h"
 #include "app/program_model.h"
+#include "app/run/run_surfaces.h"
 #include "app/startup.h"
 #include "app/window_placement.h"
 #include "actions/placeholders.h"
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <memory>
 
 namespace zt::app {
 
@@ -64,10 +66,14 @@ int runApplication(int argc, char** argv)
     platform::linux_impl::LinuxClock clock;
     AuxiliaryServices auxiliary({state, placement, platform.shell, http, clock, spanishUser, nullptr, {}, {}, {}, {}});
 
+    // Created with the main window below; the callbacks reach it through this pointer.
+    std::unique_ptr<run::RunSurfaces> runs;
     MainWindow::Callbacks callbacks;
     callbacks.about = [&] { auxiliary.showAbout(); };
     callbacks.showHelpMenu = [&] { auxiliary.showHelpMenu(); };
     callbacks.showOptionsDialog = [&] { auxiliary.showOptions(); };
+    callbacks.activate = [&] { runs->scheduler().Activate(); };
+    callbacks.mayClose = [&] { return runs->mayCloseMainWindow(); };
     callbacks.escCloses = [&] { return state.config.isOn(QStringLiteral("000013")); };
     callbacks.moved = [&] { moveSettled.start(); };
     DesktopDialogs dialogs;
@@ -98,6 +104,11 @@ int runApplication(int argc, char** argv)
     form.setStartupReport(model.autoloadReport());
     if (argc > 1)
         form.setCommandLineScheme(QString::fromLocal8Bit(argv[1]));
+    run::RunSurfaces::Hooks runHooks;
+    runHooks.view.previewStopped = [&form] { form.stopSoundPreview(); };
+    runHooks.view.quit = [] { QCoreApplication::quit(); };
+    runHooks.stopStartDelays = [&auxiliary] { auxiliary.stopStartTimers(); };
+    runs = std::make_unique<run::RunSurfaces>(model, state, form, placement, std::move(runHooks));
     QObject::connect(&moveSettled, &QTimer::timeout, &form,
                      [&] { placement.write(PlacedWindow::Main, form.pos()); });
 

@@ -1,0 +1,58 @@
+#pragma once
+// The countdown window (fm_odliczanie): shows a CountdownScreen and reports
+// the user's clicks and keys; what they do is the scheduler's business.
+#include "engine/countdown_view.h"
+#include "engine/scheduler.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class CountdownWindow;
+}
+
+namespace zt::app::run {
+
+class CountdownWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit CountdownWindow(QWidget* parent = nullptr);
+    ~CountdownWindow() override;
+
+    void render(const engine::CountdownScreen& screen);
+
+Q_SIGNALS:
+    void pauseClicked();          // SpeedButton4
+    void abortClicked();          // btn_przerwij
+    void toTaskbarClicked();      // SpeedButton1
+    void toTrayClicked();         // SpeedButton2
+    void stopSoundClicked();      // SpeedButton5
+    void closeAppClicked();       // SpeedButton6
+    void quietClicked();          // SpeedButton7
+    void stopwatchResetClicked(); // SpeedButton10
+    void stayOnTopClicked(bool on);  // CheckBox1
+    void keyPressed(zt::engine::CountdownKey key);
+    // The window manager minimised the window (it has no button for it).
+    void minimized();
+    // Minimised or back from it.
+    void windowStateChanged();
+    // A move of the window came to rest.
+    void moveEnded();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::CountdownWindow> ui_;
+    QTimer moveSettled_;
+    // The pictures shown, so a tick does not load them again.
+    std::optional<bool> pauseShowsPlay_;
+    std::optional<bool> quietShowsSuppressed_;
+};
+
+}  // namespace zt::app::run

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# What a running countdown costs, against the floor of a minimal Qt 6 program
+# that updates a label once a second, both on one private Xvfb: CPU time
+# (user+sys) and context switches per second of the whole process over 60 s
+# after a 5 s settle; then the firing error of a task due at a clock time 30 s
+# ahead (the moment a mocked logind receives PowerOff against the set time).
+# Targets: CPU <= 1.5 x the floor, <= 3 context switches per second, firing
+# error <= 1 s. Usage: bench/countdown_cost.sh [build-dir] [seconds]
+set -euo pipefail
+build="${1:-build}"
+window="${2:-60}"
+settle=5
+bin="$(cd "$build" && pwd)/bin/zentor-timer"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  [ -n "${KEEP_WORK:-}" ] && echo "kept $work" || rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The floor: a label that shows the time, updated by a one-second timer.
+cat > "$work/floor.cpp" <<'CPP'
+#include <QApplication>
+#include <QLabel>
+#include <QTime>
+#include <QTimer>
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QLabel label;
+    label.resize(284, 160);
+    label.show();
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &label, [&] { label.setText(QTime::currentTime().toString()); });
+    timer.start(1000);
+    return app.exec();
+}
+CPP
+g++ -std=c++17 -O2 -fPIC "$work/floor.cpp" -o "$work/floor" $(pkg-config --cflags --libs Qt6Widgets)
+
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -1 "$work/display")"
+export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work" \
+       DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy LANG=C.UTF-8
+unset XDG_SESSION_ID
+
+# A private system bus with a mocked logind.
+dbus-daemon --session --address="unix:path=$work/system.sock" --nofork >/dev/null 2>&1 &
+pids+=($!)
+export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/system.sock"
+for _ in $(seq 100); do [ -S "$work/system.sock" ] && break; sleep 0.05; done
+/usr/bin/python3 -m dbusmock --system -t logind -l "$work/logind.log" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do
+  gdbus introspect --system -d org.freedesktop.login1 -o /org/freedesktop/login1 >/dev/null 2>&1 && break
+  sleep 0.05
+done
+
+data="$XDG_DATA_HOME/zentor-tools/Zentor Timer"
+mkdir -p "$data/Config" "$data/Schema"
+cp "$(dirname "$bin")/Data/000001.dat.en" "$data/Config/000001.cfg"
+scheme() {  # name action-lines condition-code time
+  printf '%s\r\n' "${@:2}" > "$data/Schema/$1.sch"
+}
+scheme hour "00000110" "000002An hour" "0000102" "00001101:00:00:001" \
+  "0000150" "0000160" "0000200" "0000211" "0000300"
+
+# CPU ticks and context switches of every thread of a process.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ {s += $2} END {print s}'; }
+hz=$(getconf CLK_TCK)
+
+"$bin" hour >/dev/null 2>&1 &
+app=$!; pids+=($app)
+"$work/floor" >/dev/null 2>&1 &
+floor=$!; pids+=($floor)
+sleep "$settle"
+a0=$(cpu_ticks $app); a1=$(switches $app); f0=$(cpu_ticks $floor); f1=$(switches $floor)
+sleep "$window"
+a2=$(cpu_ticks $app); a3=$(switches $app); f2=$(cpu_ticks $floor); f3=$(switches $floor)
+kill $app $floor
+awk -v a=$((a2 - a0)) -v f=$((f2 - f0)) -v as=$((a3 - a1)) -v fs=$((f3 - f1)) -v hz="$hz" -v w="$window" 'BEGIN {
+  printf "countdown (1 h AfterDelay, mode 0): CPU %.2f s over %d s, %.2f context switches/s\n", a / hz, w, as / w
+  printf "floor (Qt label, 1 s timer):        CPU %.2f s over %d s, %.2f context switches/s\n", f / hz, w, fs / w
+  if (f > 0) printf "CPU ratio: %.2f x the floor (target <= 1.5)\n", a / f
+  else printf "CPU ratio: floor below one clock tick\n"
+}'
+
+# Firing error: a forced shut down at a clock time 30 s ahead.
+target=$(( $(date +%s) + 30 ))
+scheme attime "0000011" "0000020" "0000030" "0000101" "000011$(date -d "@$target" +%H:%M:%S):000" \
+  "0000150" "0000160" "0000200" "0000211" "0000300"
+"$bin" attime >/dev/null 2>&1 &
+app=$!; pids+=($app)
+for _ in $(seq 450); do awk '$2 == "PowerOff" {f = 1} END {exit !f}' "$work/logind.log" 2>/dev/null && break; sleep 0.1; done
+fired=$(awk '$2 == "PowerOff" {print $1; exit}' "$work/logind.log")
+if [ -n "$fired" ]; then
+  awk -v f="$fired" -v t="$target" 'BEGIN { printf "firing error of a 30 s AtTime task: %+.3f s (target <= 1 s)\n", f - t }'
+else
+  echo "firing error of a 30 s AtTime task: logind received no PowerOff within 45 s"
+fi
