@@ -52,14 +52,14 @@ bool LogindClient::can(const QString& query) const
     return answer == QLatin1String("yes") || answer == QLatin1String("challenge");
 }
 
-bool LogindClient::powerOff() const
+bool LogindClient::powerOff(bool interactive) const
 {
-    return callManager(QStringLiteral("PowerOff"), {true}, actionTimeout_).has_value();
+    return callManager(QStringLiteral("PowerOff"), {interactive}, actionTimeout_).has_value();
 }
 
-bool LogindClient::reboot() const
+bool LogindClient::reboot(bool interactive) const
 {
-    return callManager(QStringLiteral("Reboot"), {true}, actionTimeout_).has_value();
+    return callManager(QStringLiteral("Reboot"), {interactive}, actionTimeout_).has_value();
 }
 
 bool LogindClient::suspend() const

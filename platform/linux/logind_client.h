@@ -22,8 +22,10 @@ public:
     // (allowed, perhaps after authentication).
     bool can(const QString& query) const;
 
-    bool powerOff() const;
-    bool reboot() const;
+    // `interactive` lets polkit ask the user to authenticate; a forced,
+    // unattended end must not wait on a prompt nobody answers.
+    bool powerOff(bool interactive) const;
+    bool reboot(bool interactive) const;
     bool suspend() const;
     bool hibernate() const;
     bool terminateOwnSession() const;

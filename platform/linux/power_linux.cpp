@@ -43,8 +43,8 @@ bool LinuxPower::exitSession(std::uint32_t ewxFlags)
     if (!forced && sessionManager_.request(what))
         return true;
     switch (what) {
-    case SessionEnd::ShutDown: return logind_.powerOff();
-    case SessionEnd::Restart: return logind_.reboot();
+    case SessionEnd::ShutDown: return logind_.powerOff(!forced);
+    case SessionEnd::Restart: return logind_.reboot(!forced);
     case SessionEnd::LogOff: return logind_.terminateOwnSession();
     }
     return false;

@@ -38,8 +38,8 @@ TEST(RunPower, ForcedShutDownCountsDownAndAsksLogindAtTheDeadline)
 
     ASSERT_TRUE(waitUntil([&] { return !h.logindCalls().isEmpty(); }, std::chrono::seconds(10)));
     EXPECT_GE(sinceShown.elapsed(), 1500) << "not before the deadline";
-    // The platform lets polkit ask when it must (interactive true).
-    EXPECT_EQ(h.logindCalls(), QStringList{QStringLiteral("PowerOff(true)")});
+    // Forced and unattended: no authentication prompt may hold it up.
+    EXPECT_EQ(h.logindCalls(), QStringList{QStringLiteral("PowerOff(false)")});
 }
 
 TEST(RunPower, GracefulShutDownGoesToTheSessionManager)

@@ -136,8 +136,8 @@ TEST_F(PowerTest, SessionEndsGoToLogindWhenNoSessionManagerRuns)
         const char* expected;
     };
     const Case cases[] = {
-        {EwxShutdown | EwxForce, "PowerOff(true)"},      {EwxShutdown, "PowerOff(true)"},
-        {EwxReboot | EwxForce, "Reboot(true)"},          {EwxReboot, "Reboot(true)"},
+        {EwxShutdown | EwxForce, "PowerOff(false)"},     {EwxShutdown, "PowerOff(true)"},
+        {EwxReboot | EwxForce, "Reboot(false)"},         {EwxReboot, "Reboot(true)"},
         {EwxLogoff | EwxForce, "TerminateSession(c1)"},  {EwxLogoff, "TerminateSession(c1)"},
     };
     for (const Case& c : cases) {
@@ -289,8 +289,8 @@ TEST_F(GnomeSessionTest, UnforcedEndsAskTheSessionManagerForcedOnesDoNot)
         {EwxShutdown, "Shutdown()", ""},
         {EwxReboot, "Reboot()", ""},
         {EwxLogoff, "Logout(1)", ""},
-        {EwxShutdown | EwxForce, "", "PowerOff(true)"},
-        {EwxReboot | EwxForce, "", "Reboot(true)"},
+        {EwxShutdown | EwxForce, "", "PowerOff(false)"},
+        {EwxReboot | EwxForce, "", "Reboot(false)"},
         {EwxLogoff | EwxForce, "", "TerminateSession(c1)"},
     };
     for (const Case& c : cases) {
