@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
 
@@ -33,6 +34,9 @@ static void initEditorIcons()
 namespace zt::app {
 
 namespace {
+
+// ComboBox5's entry for running in the tray.
+constexpr int kMinimizeToTrayMode = 2;
 
 struct ButtonIcon {
     const char* button;
@@ -197,6 +201,9 @@ void MainWindow::applyTexts(const i18n::Catalogue& catalogue)
             if (combo->objectName() == QLatin1String("ComboBox5")) {
                 combo->clear();
                 combo->addItems(t.items);
+                // Without a tray the run falls back to the taskbar; the entry says so.
+                if (combo->count() > kMinimizeToTrayMode && !QSystemTrayIcon::isSystemTrayAvailable())
+                    combo->setItemData(kMinimizeToTrayMode, catalogue.text(QStringLiteral("001947")), Qt::ToolTipRole);
             } else {
                 for (int i = 0; i < t.items.size(); ++i) {
                     if (i < combo->count())

@@ -341,3 +341,4 @@
 001944Avisar antes de apagar
 001945Tiempo de aviso (segundos):
 001946Antes de apagar, reiniciar, cerrar la sesión, suspender o hibernar aparece una notificación con los botones Cancelar y Posponer.
+001947Este escritorio no tiene bandeja, así que la ventana de cuenta atrás se minimiza en la barra de tareas.

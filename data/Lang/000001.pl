@@ -341,3 +341,4 @@
 001944Ostrzegaj przed wyłączeniem
 001945Czas ostrzeżenia (sekundy):
 001946Przed wyłączeniem, ponownym uruchomieniem, wylogowaniem, uśpieniem lub hibernacją pojawi się powiadomienie z przyciskami Anuluj i Odłóż.
+001947Ten pulpit nie ma zasobnika, więc okno odliczania zostanie zminimalizowane na pasek zadań.

@@ -288,6 +288,15 @@ TEST_F(MainWindowTest, LoadingASchemeShowsInTheControls)
     EXPECT_EQ(control<QLineEdit>("MaskEdit1")->text(), QStringLiteral("pw"));
 }
 
+TEST_F(MainWindowTest, WithoutATrayTheTrayModeSaysWhereTheRunGoes)
+{
+    // This X server has no tray host, so a run meant for the tray shows in the taskbar.
+    auto* modes = control<QComboBox>("ComboBox5");
+    ASSERT_GT(modes->count(), 2);
+    EXPECT_EQ(modes->itemData(2, Qt::ToolTipRole).toString(), catalogue.text(QStringLiteral("001947")));
+    EXPECT_FALSE(modes->itemData(1, Qt::ToolTipRole).isValid());
+}
+
 TEST_F(MainWindowTest, HotKeyFieldRecordsCombinationsAndF2WithoutActivating)
 {
     click("RadioButton18");
