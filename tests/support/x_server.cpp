@@ -225,4 +225,9 @@ void XServer::shutdown()
     }
 }
 
+void ignoreXErrorsOfVanishedWindows()
+{
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+}
+
 }  // namespace zt::test

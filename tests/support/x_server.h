@@ -54,4 +54,9 @@ private:
     std::string previousDisplay_;
 };
 
+// Windows of the program under test come and go while a test looks at them;
+// a query about one that just vanished fails, which is an answer, not a
+// reason for Xlib's default handler to end the test process.
+void ignoreXErrorsOfVanishedWindows();
+
 }  // namespace zt::test

@@ -136,6 +136,7 @@ TEST(FirstStart, ChosenLanguageIsCopiedAndTheMainWindowAppears)
     zt::test::XServer x;
     Display* dpy = XOpenDisplay(x.display().c_str());
     ASSERT_NE(dpy, nullptr);
+    zt::test::ignoreXErrorsOfVanishedWindows();
     Program prog;
     prog.start(x.display());
 
@@ -157,6 +158,7 @@ TEST(FirstStart, MissingTemplateShowsTheCriticalErrorAndEndsWithoutAMainWindow)
     zt::test::XServer x;
     Display* dpy = XOpenDisplay(x.display().c_str());
     ASSERT_NE(dpy, nullptr);
+    zt::test::ignoreXErrorsOfVanishedWindows();
     Program prog;
     QFile::remove(prog.folder + QStringLiteral("/Data/000001.dat.en"));
     prog.start(x.display());

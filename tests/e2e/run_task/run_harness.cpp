@@ -96,13 +96,6 @@ void addPassword(SchemeLines& lines, const QString& password)
 
 namespace {
 
-// Windows come and go while the test looks at them; a query about one that
-// just vanished fails, which is an answer, not a reason to end the test.
-int ignoreXErrors(Display*, XErrorEvent*)
-{
-    return 0;
-}
-
 }  // namespace
 
 XView::XView(const std::string& display)
@@ -110,7 +103,7 @@ XView::XView(const std::string& display)
 {
     if (!dpy_)
         throw std::runtime_error("cannot open the test display");
-    XSetErrorHandler(ignoreXErrors);
+    ignoreXErrorsOfVanishedWindows();
 }
 
 XView::~XView()
