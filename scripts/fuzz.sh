@@ -24,6 +24,10 @@ failed=()
 for seeds in fuzz/corpus/*/; do
   name=$(basename "$seeds")
   program="$build/fuzz/${name}_fuzz"
+  if [ ! -x "$program" ]; then
+    printf '%-14s %-6s (no such target in this tree)\n' "$name" skipped
+    continue
+  fi
   corpus="$build/corpus/$name"
   mkdir -p "$corpus"
   log="$build/artifacts/$name.log"
