@@ -231,6 +231,9 @@ TEST_F(Installed, StartsOnAFreshHomeAsAnX11ClientOfAWaylandSession)
     zt::test::XServer x;
     Display* dpy = XOpenDisplay(x.display().c_str());
     ASSERT_NE(dpy, nullptr);
+    // A window the program makes and drops during start-up may vanish between
+    // listing and asking about it; Xlib's default handler would end the test.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     QTemporaryDir home;
     QProcessEnvironment env = environment(home.path());
     env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(x.display()));

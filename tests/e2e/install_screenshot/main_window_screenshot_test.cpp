@@ -107,6 +107,9 @@ TEST_P(MainWindowPicture, ShownDrawnAndOnTheScreen)
     zt::test::XServer x(options);
     Display* dpy = XOpenDisplay(x.display().c_str());
     ASSERT_NE(dpy, nullptr);
+    // A window the program makes and drops during start-up may vanish between
+    // listing and asking about it; Xlib's default handler would end the test.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 
     // A configured user in this language, so the main window comes first.
     QTemporaryDir home;
