@@ -12,6 +12,15 @@ if(ZT_SANITIZE)
   target_compile_options(zt_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(zt_settings INTERFACE -fsanitize=address,undefined)
 endif()
+# The program reads files other programs may leave in its data folder: the
+# normal build checks buffer sizes at run time (the third level also where the
+# size is only known then), guards the stack and keeps relocations read-only.
+# The sanitizer and fuzzing builds check far more and do without.
+if(NOT ZT_SANITIZE AND NOT ZT_FUZZ)
+  target_compile_options(zt_settings INTERFACE -fstack-protector-strong
+    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
+  target_link_options(zt_settings INTERFACE -Wl,-z,relro -Wl,-z,now)
+endif()
 
 # The core must not see GUI toolkit or X11 headers. Qt's include root would
 # make <QtWidgets/...> and <QtGui/...> reachable through Qt6::Core, and X11
