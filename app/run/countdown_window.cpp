@@ -50,6 +50,8 @@ CountdownWindow::CountdownWindow(QWidget* parent)
     for (QLabel* l : {ui_->Label1, ui_->Label4})
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui_->Label1->setMinimumWidth(225);
+    // The warning before a power action takes room only while it is shown.
+    ui_->warningBand->hide();
     // 284 x 160 at the standard font; a larger font or a long translation
     // grows the window instead of cutting it.
     if (const int missing = 160 - sizeHint().height(); missing > 0)
@@ -70,6 +72,7 @@ CountdownWindow::CountdownWindow(QWidget* parent)
     connect(ui_->SpeedButton7, &QToolButton::clicked, this, &CountdownWindow::quietClicked);
     connect(ui_->SpeedButton10, &QToolButton::clicked, this, &CountdownWindow::stopwatchResetClicked);
     connect(ui_->CheckBox1, &QCheckBox::clicked, this, &CountdownWindow::stayOnTopClicked);
+    connect(ui_->postponeButton, &QPushButton::clicked, this, &CountdownWindow::postponeClicked);
 
     // The window's keys come before its controls see them.
     installEventFilter(this);
@@ -112,6 +115,10 @@ void CountdownWindow::render(const engine::CountdownScreen& s)
     showButton(*ui_->SpeedButton10, s.stopwatchResetButton);
     showButton(*ui_->CheckBox1, s.stayOnTopBox);
     ui_->CheckBox1->setChecked(s.stayOnTopChecked);
+
+    showLabel(*ui_->warningLine, s.warningLine);
+    showButton(*ui_->postponeButton, s.postponeButton);
+    ui_->warningBand->setVisible(s.warningLine.visible || s.postponeButton.visible);
 }
 
 bool CountdownWindow::eventFilter(QObject* watched, QEvent* event)

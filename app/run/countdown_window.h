@@ -33,6 +33,7 @@ Q_SIGNALS:
     void quietClicked();          // SpeedButton7
     void stopwatchResetClicked(); // SpeedButton10
     void stayOnTopClicked(bool on);  // CheckBox1
+    void postponeClicked();       // postponeButton, shown with the warning before a power action
     void keyPressed(zt::engine::CountdownKey key);
     // The window manager minimised the window (it has no button for it).
     void minimized();

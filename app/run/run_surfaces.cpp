@@ -87,9 +87,9 @@ void RunSurfaces::connectWindows()
     QObject::connect(&c, &CountdownWindow::quietClicked, &c, [s] { s->ToggleQuiet(); });
     QObject::connect(&c, &CountdownWindow::stopwatchResetClicked, &c, [s] { s->ResetStopwatch(); });
     QObject::connect(&c, &CountdownWindow::stayOnTopClicked, &c, [s](bool on) { s->SetStayOnTop(on); });
+    QObject::connect(&c, &CountdownWindow::postponeClicked, &c, [s] { s->WarningPostpone(); });
     QObject::connect(&c, &CountdownWindow::keyPressed, &c, [s](engine::CountdownKey key) { s->KeyPressed(key); });
     QObject::connect(&c, &CountdownWindow::moveEnded, &c, [this] { view_->saveCountdownPosition(); });
-    // A minimise from the window manager: in the tray mode the window goes to the tray.
     // A minimise from the window manager: in the tray mode the window goes to
     // the tray, as the tray icon's own click would take it there.
     QObject::connect(&c, &CountdownWindow::minimized, &c, [this, s] {

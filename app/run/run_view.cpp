@@ -105,6 +105,9 @@ void RunView::renderCountdown(const engine::CountdownScreen& c, const engine::Sh
         noTrayIconified_ = false;
     }
 
+    // A window shown for the warning before a power action comes up while
+    // the user works elsewhere: it must not take the keys they are typing.
+    setCountdownTakesFocus(!c.warningLine.visible);
     if (show && !countdown_.isVisible()) {
         setSkipTaskbar(countdown_, skipTaskbar);
         skipTaskbar_ = skipTaskbar;
@@ -234,6 +237,39 @@ void RunView::focusCountdown()
         countdown_.showNormal();
     countdown_.raise();
     countdown_.activateWindow();
+}
+
+void RunView::setCountdownTakesFocus(bool takesFocus)
+{
+    if (countdown_.testAttribute(Qt::WA_ShowWithoutActivating) == !takesFocus)
+        return;
+    countdown_.setAttribute(Qt::WA_ShowWithoutActivating, !takesFocus);
+    // The attribute reaches the platform window only when that is created;
+    // the window outlives many shows, so it is told on each change.
+    countdown_.winId();
+    if (QWindow* handle = countdown_.windowHandle())
+        handle->setProperty("_q_showWithoutActivating", !takesFocus);
+}
+
+void RunView::alertCountdown()
+{
+    if (!countdown_.isVisible())
+        return;
+    if (countdown_.isMinimized()) {
+        // Window managers take a window out of its taskbar entry as an
+        // activation, focus included. Withdrawn and mapped afresh with a user
+        // time of 0 it comes up without the focus. (The toolkit maps it again
+        // as soon as the minimised state is cleared, hence the user time first.)
+        const bool skip = skipTaskbar_.value_or(false);
+        clearUserTime(countdown_);
+        countdown_.hide();
+        countdown_.setWindowState(countdown_.windowState() & ~Qt::WindowMinimized);
+        countdown_.show();
+        // The window manager forgot the window's states when it was withdrawn.
+        setSkipTaskbar(countdown_, skip);
+    }
+    countdown_.raise();
+    QApplication::alert(&countdown_, 0);
 }
 
 void RunView::focusResultWindow(ResultWindowKind kind)

@@ -41,6 +41,7 @@ public:
     void restoreApplication() override;
     void bringApplicationToFront() override;
     void focusCountdown() override;
+    void alertCountdown() override;
     void focusResultWindow(actions::ResultWindowKind kind) override;
     void clearPasswordEntry() override;
     void previewStopped() override;
@@ -64,6 +65,7 @@ private:
     void renderCountdown(const engine::CountdownScreen& countdown, const engine::ShellScreen& shell);
     void updateCountdownTitle();
     void iconifyCountdown();
+    void setCountdownTakesFocus(bool takesFocus);
 
     const i18n::Catalogue& catalogue_;
     QWidget* mainWindow_;

@@ -39,6 +39,15 @@ std::vector<Atom> readStates(Display* dpy, Window w, Atom netWmState)
     return states;
 }
 
+// The toolkit replaces a window's X window when it is shown again after its
+// stay-on-top flag changed; QWidget::winId() would still name the old one.
+Window currentWindow(QWidget& window)
+{
+    window.winId();
+    QWindow* handle = window.windowHandle();
+    return handle ? Window(handle->winId()) : Window(window.winId());
+}
+
 }  // namespace
 
 void setSkipTaskbar(QWidget& window, bool skip)
@@ -46,7 +55,7 @@ void setSkipTaskbar(QWidget& window, bool skip)
     Display* dpy = x11Display();
     if (!dpy)
         return;
-    const Window w = Window(window.winId());
+    const Window w = currentWindow(window);
     const Atom netWmState = XInternAtom(dpy, "_NET_WM_STATE", False);
     const Atom wanted[] = {XInternAtom(dpy, "_NET_WM_STATE_SKIP_TASKBAR", False),
                            XInternAtom(dpy, "_NET_WM_STATE_SKIP_PAGER", False)};
@@ -81,9 +90,20 @@ void setIconName(QWidget& window, const QString& name)
     if (!dpy)
         return;
     const QByteArray utf8 = name.toUtf8();
-    XChangeProperty(dpy, Window(window.winId()), XInternAtom(dpy, "_NET_WM_ICON_NAME", False),
+    XChangeProperty(dpy, currentWindow(window), XInternAtom(dpy, "_NET_WM_ICON_NAME", False),
                     XInternAtom(dpy, "UTF8_STRING", False), 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size()));
+    XFlush(dpy);
+}
+
+void clearUserTime(QWidget& window)
+{
+    Display* dpy = x11Display();
+    if (!dpy)
+        return;
+    const long zero = 0;
+    XChangeProperty(dpy, currentWindow(window), XInternAtom(dpy, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&zero), 1);
     XFlush(dpy);
 }
 

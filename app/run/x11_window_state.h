@@ -16,6 +16,10 @@ void setSkipTaskbar(QWidget& window, bool skip);
 // (_NET_WM_ICON_NAME): the running title of the task.
 void setIconName(QWidget& window, const QString& name);
 
+// Tells the window manager that the window's next map comes from no user
+// action (_NET_WM_USER_TIME 0), so it is not given the focus.
+void clearUserTime(QWidget& window);
+
 // Keeps the window above others without recreating it (setWindowFlags on a
 // visible widget would hide it).
 void setStayOnTop(QWidget& window, bool on);

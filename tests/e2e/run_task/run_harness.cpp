@@ -36,6 +36,8 @@ const QString kLogindPath = QStringLiteral("/org/freedesktop/login1");
 const QString kGnomePath = QStringLiteral("/org/gnome/SessionManager");
 const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+const QString kNotifications = QStringLiteral("org.freedesktop.Notifications");
+const QString kNotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
 
 QStringList callsOf(const DbusMock& mock, const QString& path, const QStringList& methods)
 {
@@ -371,6 +373,12 @@ RunHarness::RunHarness(Options options)
         watcher->addMethod(kWatcherPath, kWatcher, QStringLiteral("RegisterStatusNotifierItem"), QStringLiteral("s"), {});
         watcher->addMethod(kWatcherPath, kWatcher, QStringLiteral("RegisterStatusNotifierHost"), QStringLiteral("s"), {});
     }
+    if (options.notificationServer) {
+        notifications = std::make_unique<DbusMock>(
+            sessionBus, BusRole::Session, kNotifications,
+            QStringList{QStringLiteral("-t"), QStringLiteral("notification_daemon"), QStringLiteral("-p"),
+                        QStringLiteral(R"({"capabilities": "actions body"})")});
+    }
     if (options.tray) {
         const std::string display = "DISPLAY=" + x.display();
         const std::string homeVar = "HOME=" + x.tempDir();
@@ -408,6 +416,14 @@ void RunHarness::writeScheme(const QString& name, const SchemeLines& lines)
         throw std::runtime_error("cannot write the scheme");
     for (const auto& [key, value] : lines)
         f.write(QByteArray(key) + value.toUtf8() + "\r\n");
+}
+
+void RunHarness::setConfig(const char* key, const QString& value)
+{
+    QFile f(dataFolder() + QStringLiteral("/Config/000001.cfg"));
+    if (!f.open(QIODevice::Append))
+        throw std::runtime_error("cannot write the configuration");
+    f.write(QByteArray(key) + value.toUtf8() + "\r\n");
 }
 
 void RunHarness::start(const QString& scheme)
@@ -474,6 +490,33 @@ void RunHarness::activateStatusNotifierItem() const
 QStringList RunHarness::sessionManagerCalls() const
 {
     return gnome ? callsOf(*gnome, kGnomePath, {QStringLiteral("Shutdown")}) : QStringList{};
+}
+
+QStringList RunHarness::notificationCalls() const
+{
+    QStringList out;
+    if (!notifications)
+        return out;
+    for (const auto& call : notifications->calls(kNotificationsPath)) {
+        if (call.method == QLatin1String("Notify") && call.args.size() == 8) {
+            QStringList keys;
+            const QStringList actions = call.args[5].toStringList();
+            for (qsizetype i = 0; i + 1 < actions.size(); i += 2)
+                keys << actions[i];
+            out << QStringLiteral("Notify(%1 | %2 | %3)")
+                       .arg(call.args[3].toString(), call.args[4].toString(), keys.join(QLatin1Char(',')));
+        } else if (call.method == QLatin1String("CloseNotification") && !call.args.isEmpty()) {
+            out << QStringLiteral("CloseNotification(%1)").arg(call.args[0].toString());
+        }
+    }
+    return out;
+}
+
+void RunHarness::invokeNotificationAction(uint id, const QString& key) const
+{
+    notifications->control(kNotificationsPath, QStringLiteral("EmitSignal"),
+                           {kNotifications, QStringLiteral("ActionInvoked"), QStringLiteral("us"),
+                            QVariant::fromValue(QVariantList{id, key})});
 }
 
 }  // namespace zt::test::run

@@ -70,12 +70,15 @@ public:
         bool tray = false;  // a tray host (trayer) runs
         bool gnomeSession = false;  // a session manager on the session bus
         bool statusNotifierWatcher = false;  // a desktop tray over D-Bus (StatusNotifierItem)
+        bool notificationServer = false;  // desktop notifications with buttons on the session bus
     };
     explicit RunHarness(Options options);
     RunHarness() : RunHarness(Options{}) {}
     ~RunHarness();
 
     void writeScheme(const QString& name, const SchemeLines& lines);
+    // Adds a line to the program's configuration before the start.
+    void setConfig(const char* key, const QString& value);
     // Starts the program with the scheme's name as its argument.
     void start(const QString& scheme);
     long pid() const { return long(process.processId()); }
@@ -86,6 +89,10 @@ public:
     // The tray icon the program registered with the watcher ("" while none), and a click on it.
     QString statusNotifierItem() const;
     void activateStatusNotifierItem() const;
+    // The notification server's calls, as "Notify(summary | body | action keys)",
+    // "CloseNotification(id)"; and a click on a notification's button.
+    QStringList notificationCalls() const;
+    void invokeNotificationAction(uint id, const QString& key) const;
 
     XServer x;
     XView view;
@@ -94,6 +101,7 @@ public:
     DbusMock logind;
     std::unique_ptr<DbusMock> gnome;
     std::unique_ptr<DbusMock> watcher;
+    std::unique_ptr<DbusMock> notifications;
     QTemporaryDir home;
     QProcess process;
     pid_t trayPid = -1;

@@ -299,6 +299,40 @@ TEST(RunView, CountdownWindowHasItsSizeAtTheStandardFont)
     EXPECT_EQ(f.view.countdown().size(), QSize(284, 160));
 }
 
+TEST(RunView, TheWarningLineAndPostponeButtonTakeRoomOnlyWhileShown)
+{
+    ViewFixture f;
+    f.view.render(counting());
+    CountdownWindow& c = f.view.countdown();
+    const QSize plain = c.size();
+    QSignalSpy postpones(&c, &CountdownWindow::postponeClicked);
+
+    Screen s = counting();
+    s.countdown.onTop = true;
+    s.countdown.warningLine.text = QStringLiteral("Zapisz teraz swoją pracę!");
+    s.countdown.warningLine.visible = true;
+    s.countdown.postponeButton.caption = QStringLiteral("Odłóż o 10 minut");
+    s.countdown.postponeButton.visible = true;
+    f.view.render(s);
+    f.view.alertCountdown();
+    QAbstractButton* postpone = f.button(c, "postponeButton");
+    ASSERT_NE(postpone, nullptr);
+    EXPECT_TRUE(postpone->isVisible());
+    EXPECT_EQ(postpone->text(), QStringLiteral("Odłóż o 10 minut"));
+    EXPECT_TRUE(f.label(c, "warningLine")->isVisible());
+    EXPECT_EQ(c.width(), plain.width()) << "the texts fit the window's width";
+    EXPECT_GT(c.height(), plain.height());
+    EXPECT_TRUE(c.testAttribute(Qt::WA_ShowWithoutActivating)) << "a warning does not take the keyboard";
+    postpone->click();
+    EXPECT_EQ(postpones.count(), 1);
+
+    f.view.render(counting());
+    QApplication::processEvents();  // the layout shrinks the window on its next pass
+    EXPECT_FALSE(postpone->isVisible());
+    EXPECT_EQ(c.size(), plain);
+    EXPECT_FALSE(c.testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
