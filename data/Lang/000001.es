@@ -341,3 +341,6 @@
 001944Avisar antes de apagar
 001945Tiempo de aviso (segundos):
 001946Antes de apagar, reiniciar, cerrar la sesión, suspender o hibernar aparece una notificación con los botones Cancelar y Posponer.
+001990&Sí
+001991&No
+001992Dónde guardar la captura

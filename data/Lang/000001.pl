@@ -341,3 +341,6 @@
 001944Ostrzegaj przed wyłączeniem
 001945Czas ostrzeżenia (sekundy):
 001946Przed wyłączeniem, ponownym uruchomieniem, wylogowaniem, uśpieniem lub hibernacją pojawi się powiadomienie z przyciskami Anuluj i Odłóż.
+001990&Tak
+001991&Nie
+001992Gdzie zapisać zrzut ekranu
