@@ -233,7 +233,7 @@ void MainWindow::applyTexts(const i18n::Catalogue& catalogue)
     };
     placeholder("ComboBox2", "001642");
     placeholder("ComboBox3", "001634");
-    placeholder("ComboBox7", "001643");
+    placeholder("ComboBox7", "001992");  // short: the full sentence is its hint
     placeholder("Edit6", "001633");
     placeholder("ComboBox9", "001698");
     for (const char* list : {"ComboBox5", "ComboBox8", "ComboBox10", "ComboBox1"}) {

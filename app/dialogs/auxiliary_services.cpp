@@ -7,6 +7,7 @@
 #include "services/start_counter.h"
 #include "storage/ini_file.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QMenu>
 #include <QMessageBox>
@@ -28,7 +29,28 @@ constexpr MenuItem kHelpItems[] = {
     {"Oprogramie1", "001062"},
 };
 
+// Qt names its standard buttons in English only; a question asked in the
+// user's language is answered in it too.
+void nameYesNo(QMessageBox& box, const i18n::Catalogue& catalogue)
+{
+    box.button(QMessageBox::Yes)->setText(catalogue.text(QStringLiteral("001990")));
+    box.button(QMessageBox::No)->setText(catalogue.text(QStringLiteral("001991")));
+}
+
 }  // namespace
+
+std::unique_ptr<QMessageBox> reminderBox(const services::ReminderQuestion& question, const i18n::Catalogue& catalogue,
+                                         QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, question.caption, question.text,
+                                             QMessageBox::Yes | QMessageBox::No, parent);
+    box->setObjectName(QStringLiteral("reminderQuestion"));
+    nameYesNo(*box, catalogue);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    box->setDefaultButton(QMessageBox::No);
+    return box;
+}
 
 AuxiliaryServices::AuxiliaryServices(AuxiliaryContext context, Pickers* pickers)
     : context_(std::move(context))
@@ -109,13 +131,8 @@ void AuxiliaryServices::runReminder()
     const auto question = services::reminderQuestion(context_.state.catalogue, server());
     if (!question)
         return;
-    QMessageBox box(QMessageBox::Question, question->caption, question->text, QMessageBox::Yes | QMessageBox::No,
-                    context_.mainWindow);
-    box.setObjectName(QStringLiteral("reminderQuestion"));
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.setDefaultButton(QMessageBox::No);
-    const bool accepted = box.exec() == QMessageBox::Yes;
+    const std::unique_ptr<QMessageBox> box = reminderBox(*question, context_.state.catalogue, context_.mainWindow);
+    const bool accepted = box->exec() == QMessageBox::Yes;
     if (accepted)
         openPage(question->page);
     counter.answer(accepted);
@@ -143,6 +160,7 @@ void AuxiliaryServices::checkForUpdates(bool manual)
     case Kind::NewVersion: {
         QMessageBox box(QMessageBox::Information, caption, message.text, QMessageBox::Yes | QMessageBox::No,
                         context_.mainWindow);
+        nameYesNo(box, context_.state.catalogue);
         if (box.exec() == QMessageBox::Yes)
             openPage(message.downloadPage);
         break;

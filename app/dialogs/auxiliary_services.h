@@ -18,13 +18,22 @@
 #include <memory>
 
 class QMenu;
+class QMessageBox;
 class QWidget;
+
+namespace zt::services {
+struct ReminderQuestion;
+}
 
 namespace zt::app {
 
 class AboutBox;
 class OptionsDialog;
 class Pickers;
+
+// The donation reminder's question, asked in the user's language.
+std::unique_ptr<QMessageBox> reminderBox(const services::ReminderQuestion& question, const i18n::Catalogue& catalogue,
+                                         QWidget* parent);
 
 struct AuxiliaryContext {
     StartupState& state;

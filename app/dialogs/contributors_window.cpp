@@ -70,6 +70,9 @@ void ContributorsWindow::applyTexts(const i18n::Catalogue& catalogue)
 void ContributorsWindow::showEvent(QShowEvent* event)
 {
     fillLists();
+    // The window took its size before the lists knew their heights; without
+    // this the first showing overlaps the second list with the first.
+    adjustSize();
     QDialog::showEvent(event);
 }
 

@@ -55,12 +55,15 @@ void PlaceholderHelpWindow::showFor(const QString& target, bool oneFileMode)
     edit->setText(target.trimmed());
     edit->setToolTip(target.trimmed());
     preview();
-    adjustSize();
+    show();
+    // Sized once shown: only then are the labels polished, and the wrapped
+    // texts need the height that goes with the window's final width.
+    const int width = qMax(sizeHint().width(), minimumSizeHint().width());
+    resize(width, qMax(heightForWidth(width), minimumSizeHint().height()));
     if (parentWidget()) {
         const QRect owner = parentWidget()->window()->frameGeometry();
-        move(owner.center() - QPoint(width() / 2, height() / 2));
+        move(owner.center() - QPoint(width / 2, height() / 2));
     }
-    show();
     raise();
     activateWindow();
     edit->setFocus();

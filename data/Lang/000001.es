@@ -342,3 +342,6 @@
 001945Tiempo de aviso (segundos):
 001946Antes de apagar, reiniciar, cerrar la sesión, suspender o hibernar aparece una notificación con los botones Cancelar y Posponer.
 001947Este escritorio no tiene bandeja, así que la ventana de cuenta atrás se minimiza en la barra de tareas.
+001990&Sí
+001991&No
+001992Dónde guardar la captura

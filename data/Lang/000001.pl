@@ -342,3 +342,6 @@
 001945Czas ostrzeżenia (sekundy):
 001946Przed wyłączeniem, ponownym uruchomieniem, wylogowaniem, uśpieniem lub hibernacją pojawi się powiadomienie z przyciskami Anuluj i Odłóż.
 001947Ten pulpit nie ma zasobnika, więc okno odliczania zostanie zminimalizowane na pasek zadań.
+001990&Tak
+001991&Nie
+001992Gdzie zapisać zrzut ekranu

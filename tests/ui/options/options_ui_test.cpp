@@ -9,10 +9,12 @@
 #include "engine/power_warning.h"
 #include "platform/fake/fakes.h"
 #include "services/project_server.h"
+#include "services/start_counter.h"
 #include "storage/colour_text.h"
 #include "storage/ini_file.h"
 #include "storage/text_file.h"
 #include "tests/support/editor_models.h"
+#include "tests/support/window_review.h"
 #include "tests/support/x_server.h"
 
 #include <QApplication>
@@ -133,12 +135,12 @@ protected:
 
     QStringList configFile() const { return storage::readLines(state->folders.configFolder + QStringLiteral("/000001.cfg")); }
 
-    // Saves a picture of `window` when ZT_SCREENSHOT_DIR names a folder.
-    static void keepPicture(QWidget* window, const QString& name)
+    // Keeps a picture of `window` for review beside the other windows' pictures.
+    static void keepPicture(QWidget* window, const QString& language, const QString& name)
     {
-        const QString folder = qEnvironmentVariable("ZT_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        const QString folder = QStringLiteral(ZT_ARTIFACTS "/") + language.toLower();
+        QDir().mkpath(folder);
+        window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
     void TearDown() override
@@ -224,7 +226,7 @@ TEST_F(DialogsTest, UncheckingTheOwnColourKeepsItForLater)
     auto* shape = control<QFrame>(dialog, "Shape1");
     EXPECT_TRUE(own->isChecked());
     EXPECT_EQ(shape->palette().color(QPalette::Window), QColor(0x56, 0x34, 0x12));
-    keepPicture(dialog, QStringLiteral("options-en"));
+    keepPicture(dialog, QStringLiteral("en"), QStringLiteral("options"));
 
     QTest::mouseClick(own, Qt::LeftButton);
     EXPECT_FALSE(shape->isEnabled());
@@ -287,7 +289,7 @@ TEST_F(DialogsTest, TheWarningBeforeShuttingDownFromTheKeyboard)
     EXPECT_FALSE(warn->isChecked());
     EXPECT_FALSE(lead->isEnabled());
     EXPECT_EQ(lead->value(), 300);
-    keepPicture(dialog, QStringLiteral("options-warning-off"));
+    keepPicture(dialog, QStringLiteral("en"), QStringLiteral("options-warning-off"));
     warn->setChecked(true);
     EXPECT_TRUE(lead->isEnabled());
     lead->setValue(120);
@@ -335,7 +337,7 @@ TEST_F(DialogsTest, PortableModeCoversThePathFields)
     EXPECT_FALSE(control<QLineEdit>(dialog, "Edit1")->isVisible());
     EXPECT_FALSE(control<QToolButton>(dialog, "SpeedButton1")->isVisible());
     EXPECT_FALSE(control<QToolButton>(dialog, "SpeedButton2")->isVisible());
-    keepPicture(dialog, QStringLiteral("options-portable"));
+    keepPicture(dialog, QStringLiteral("en"), QStringLiteral("options-portable"));
     QTest::mouseClick(control<QPushButton>(dialog, "SpeedButton3"), Qt::LeftButton);
     EXPECT_EQ(shell.calls, QStringList{QStringLiteral("openUrl %1/Screenshot").arg(program)});
 }
@@ -357,7 +359,7 @@ TEST_F(DialogsTest, HelpMenuInOrderWithPagesOnlyWithAServer)
     EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("Dotacje1"))->isVisible());
     services->showHelpMenu();
     QTRY_VERIFY(menu->isVisible());
-    keepPicture(menu, QStringLiteral("help-menu-en"));
+    keepPicture(menu, QStringLiteral("en"), QStringLiteral("help-menu"));
     menu->hide();
 
     state->config.set(services::kServerAddressKey, QString());
@@ -384,7 +386,7 @@ TEST_F(DialogsTest, AboutBoxAndContributorsListsThatDoNotGrow)
     EXPECT_EQ(shell.calls, QStringList{QStringLiteral("openUrl https://zt.example.org/en/")});
     QTest::mouseMove(control<QLabel>(about, "Label1"));
     QTRY_VERIFY(!home->font().underline());
-    keepPicture(about, QStringLiteral("about-en"));
+    keepPicture(about, QStringLiteral("en"), QStringLiteral("about"));
 
     for (int showing = 0; showing < 2; ++showing) {
         QTest::mouseClick(control<QPushButton>(about, "SpeedButton2"), Qt::LeftButton);
@@ -392,26 +394,12 @@ TEST_F(DialogsTest, AboutBoxAndContributorsListsThatDoNotGrow)
         ASSERT_TRUE(QTest::qWaitForWindowActive(contributors));
         EXPECT_EQ(control<QTreeWidget>(contributors, "VirtualStringTree1")->topLevelItemCount(), 14);
         EXPECT_EQ(control<QTreeWidget>(contributors, "VirtualStringTree2")->topLevelItemCount(), 4);
-        keepPicture(contributors, QStringLiteral("contributors-en"));
+        keepPicture(contributors, QStringLiteral("en"), QStringLiteral("contributors"));
         QTest::keyClick(contributors, Qt::Key_Escape);
         EXPECT_FALSE(contributors->isVisible());
     }
     QTest::keyClick(about, Qt::Key_Escape);
     EXPECT_FALSE(about->isVisible());
-}
-
-// Texts that a control shows in full: its layout gives it at least the room it asks for.
-void expectNothingCut(QWidget* window, const QString& language)
-{
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisible())
-            continue;
-        const auto* label = qobject_cast<QLabel*>(w);
-        if ((label && !label->wordWrap()) || qobject_cast<QAbstractButton*>(w)) {
-            EXPECT_GE(w->width(), w->sizeHint().width())
-                << language.toStdString() << " " << w->objectName().toStdString();
-        }
-    }
 }
 
 TEST_F(DialogsTest, EveryTextFitsInEachLanguage)
@@ -420,23 +408,34 @@ TEST_F(DialogsTest, EveryTextFitsInEachLanguage)
                   services::kSuggestionsMailboxKey + QStringLiteral("ideas@zt.example.org")});
     for (const QString& code : {QStringLiteral("EN"), QStringLiteral("PL"), QStringLiteral("NL"), QStringLiteral("ES")}) {
         state->catalogue.load(state->folders.langFolder, code);
-        const QString name = code.toLower();
         app::OptionsDialog* options = openOptions();
-        expectNothingCut(options, code);
-        keepPicture(options, QStringLiteral("options-") + name);
+        test::review(options, code, QStringLiteral("options"));
         options->reject();
 
         services->showAbout();
         app::AboutBox* about = services->aboutBox();
         ASSERT_TRUE(QTest::qWaitForWindowActive(about));
-        expectNothingCut(about, code);
-        keepPicture(about, QStringLiteral("about-") + name);
+        test::review(about, code, QStringLiteral("about"));
         QTest::mouseClick(control<QPushButton>(about, "SpeedButton2"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitForWindowActive(about->contributors()));
-        expectNothingCut(about->contributors(), code);
-        keepPicture(about->contributors(), QStringLiteral("contributors-") + name);
+        test::review(about->contributors(), code, QStringLiteral("contributors"));
         about->contributors()->accept();
         about->reject();
+
+        services->showHelpMenu();
+        QTRY_VERIFY(services->helpMenu()->isVisible());
+        test::review(services->helpMenu(), code, QStringLiteral("help-menu"));
+        services->helpMenu()->hide();
+
+        // The reminder as the services ask it, in the language, shown without its own event loop.
+        const auto question = services::reminderQuestion(
+            state->catalogue, services::ProjectServer(QStringLiteral("https://zt.example.org")));
+        ASSERT_TRUE(question);
+        const std::unique_ptr<QMessageBox> box = app::reminderBox(*question, state->catalogue, mainWindow.get());
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        EXPECT_EQ(box->button(QMessageBox::Yes)->text(), state->catalogue.text(QStringLiteral("001990")));
+        test::review(box.get(), code, QStringLiteral("reminder"));
     }
 }
 
@@ -468,7 +467,7 @@ TEST_F(DialogsTest, TheReminderPausesTheUpdateDelayUntilAnswered)
             answer.stop();
             asked = question->objectName();
             updateDelayRanWhileAsked = services->updateTimer().isActive();
-            keepPicture(question, QStringLiteral("reminder-en"));
+            keepPicture(question, QStringLiteral("en"), QStringLiteral("reminder"));
             question->button(round.answer)->click();
         });
         answer.start();
