@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/command_line.h"
 #include "app/dialogs/auxiliary_services.h"
 #include "app/editor/editor_dialogs.h"
 #include "app/language_chooser.h"
@@ -7,6 +8,7 @@
 #include "app/program_model.h"
 #include "app/run/run_surfaces.h"
 #include "app/startup.h"
+#include "app/toolkit_translations.h"
 #include "app/window_placement.h"
 #include "actions/placeholders.h"
 #include "platform/linux/http_linux.h"
@@ -37,6 +39,8 @@ QPoint centredOnScreen(const QWidget& w)
 
 int runApplication(int argc, char** argv)
 {
+    // The scheme is the program's, never one of the toolkit's own options.
+    const QString schemeArgument = takeSchemeArgument(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentor Timer"));
 
@@ -56,6 +60,8 @@ int runApplication(int argc, char** argv)
         return 1;
     }
 
+    ToolkitTranslations toolkitTexts;
+    toolkitTexts.apply(state.catalogue.languageCode());
     ProgramModel model(state, platform);
     WindowPlacement placement(state.folders.configFolder);
     QTimer moveSettled;
@@ -95,6 +101,7 @@ int runApplication(int argc, char** argv)
     form.applyTexts(state.catalogue);
     auxiliary.setMainWindow(&form);
     auxiliary.setOptionsApplied([&] {
+        toolkitTexts.apply(state.catalogue.languageCode());
         form.applyTexts(state.catalogue);
         form.setTwelveHourClock(state.clock12h);
         form.setInputFieldColour(state.config.isOn(QStringLiteral("000011")) ? std::optional<std::uint32_t>(state.inputColour)
@@ -102,8 +109,7 @@ int runApplication(int argc, char** argv)
     });
     auxiliary.setQuit([&] { app.quit(); });
     form.setStartupReport(model.autoloadReport());
-    if (argc > 1)
-        form.setCommandLineScheme(QString::fromLocal8Bit(argv[1]));
+    form.setCommandLineScheme(schemeArgument);
     run::RunSurfaces::Hooks runHooks;
     runHooks.view.previewStopped = [&form] { form.stopSoundPreview(); };
     runHooks.view.quit = [] { QCoreApplication::quit(); };

@@ -14,8 +14,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZT_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE "xz")
-# Documents, addresses and the lock command open through the desktop's handler.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# Documents, addresses and the lock command open through the desktop's handler;
+# the toolkit's own dialog texts come translated.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 # The windows' SVG icons are drawn by Qt's SVG plugins, which the program
 # loads at run time, so dpkg-shlibdeps cannot see them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")

@@ -12,8 +12,8 @@ packages=(
   # install, package and fuzz: icons drawn from the SVG, manual, validators of
   # the desktop files, the Debian tools, clang with libFuzzer and the sanitizers
   librsvg2-bin man-db groff-base appstream dpkg-dev file lintian clang libclang-rt-14-dev
-  # run time: documents and addresses open with the desktop's handler
-  xdg-utils
+  # run time: documents and addresses open with the desktop's handler; the toolkit's own texts translated
+  xdg-utils qt6-translations-l10n
   # benchmarks
   hyperfine scrot
 )

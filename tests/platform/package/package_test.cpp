@@ -71,7 +71,7 @@ TEST_F(Package, ControlFields)
                                                       "Zentor Timer performs")))
         << description.toStdString();
     EXPECT_TRUE(description.contains(QStringLiteral("\n .\n A countdown window"))) << description.toStdString();
-    EXPECT_EQ(field("Recommends"), QStringLiteral("xdg-utils"));
+    EXPECT_EQ(field("Recommends"), QStringLiteral("xdg-utils, qt6-translations-l10n"));
     EXPECT_GT(field("Installed-Size").toInt(), 0);
 
     // What the binary links, as dpkg-shlibdeps found it, with versions.
