@@ -73,7 +73,18 @@ scheme hour "00000110" "000002An hour" "0000102" "00001101:00:00:001" \
 
 # CPU ticks and context switches of every thread of a process.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ {s += $2} END {print s}'; }
+# Per thread, so that a pooled thread ending inside the window does not take
+# its earlier switches out of the sum: "tid count" lines, compared by tid.
+thread_switches() {
+  for t in /proc/"$1"/task/*; do
+    awk -v tid="${t##*/}" '/ctxt_switches/ {s += $2} END {print tid, s}' "$t/status" 2>/dev/null || true
+  done
+}
+# switches_between <before-file> <after-file>: what the threads alive at the end
+# did since the first snapshot (all of it for threads started in between).
+switches_between() {
+  awk 'NR == FNR {start[$1] = $2; next} {s += $2 - ($1 in start ? start[$1] : 0)} END {print s}' "$1" "$2"
+}
 hz=$(getconf CLK_TCK)
 
 "$bin" hour >/dev/null 2>&1 &
@@ -81,11 +92,12 @@ app=$!; pids+=($app)
 "$work/floor" >/dev/null 2>&1 &
 floor=$!; pids+=($floor)
 sleep "$settle"
-a0=$(cpu_ticks $app); a1=$(switches $app); f0=$(cpu_ticks $floor); f1=$(switches $floor)
+a0=$(cpu_ticks $app); thread_switches $app > "$work/a1"; f0=$(cpu_ticks $floor); thread_switches $floor > "$work/f1"
 sleep "$window"
-a2=$(cpu_ticks $app); a3=$(switches $app); f2=$(cpu_ticks $floor); f3=$(switches $floor)
+a2=$(cpu_ticks $app); thread_switches $app > "$work/a3"; f2=$(cpu_ticks $floor); thread_switches $floor > "$work/f3"
 kill $app $floor
-awk -v a=$((a2 - a0)) -v f=$((f2 - f0)) -v as=$((a3 - a1)) -v fs=$((f3 - f1)) -v hz="$hz" -v w="$window" 'BEGIN {
+awk -v a=$((a2 - a0)) -v f=$((f2 - f0)) -v as="$(switches_between "$work/a1" "$work/a3")" \
+    -v fs="$(switches_between "$work/f1" "$work/f3")" -v hz="$hz" -v w="$window" 'BEGIN {
   printf "countdown (1 h AfterDelay, mode 0): CPU %.2f s over %d s, %.2f context switches/s\n", a / hz, w, as / w
   printf "floor (Qt label, 1 s timer):        CPU %.2f s over %d s, %.2f context switches/s\n", f / hz, w, fs / w
   if (f > 0) printf "CPU ratio: %.2f x the floor (target <= 1.5)\n", a / f

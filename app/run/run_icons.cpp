@@ -41,20 +41,22 @@ QIcon renderedIcon(const QString& path)
 
 QIcon applicationIcon(engine::IconColour colour)
 {
-    // Built once per colour: the tick sets the icon every second.
-    static const QIcon icons[] = {renderedIcon(resource("app_green")), renderedIcon(resource("app_yellow")),
-                                  renderedIcon(resource("app_grey")), renderedIcon(resource("app_red"))};
+    // Built once per colour, when the colour is first shown: the tick sets the
+    // icon every second, and start-up needs only the green one (rendering all
+    // four took a noticeable share of the time before the first window).
+    static const char* const names[] = {"app_green", "app_yellow", "app_grey", "app_red"};
+    static QIcon icons[std::size(names)];
+    int index = 0;
     switch (colour) {
-    case engine::IconColour::Green:
-        return icons[0];
-    case engine::IconColour::Yellow:
-        return icons[1];
-    case engine::IconColour::Grey:
-        return icons[2];
-    case engine::IconColour::Red:
-        return icons[3];
+    case engine::IconColour::Green: index = 0; break;
+    case engine::IconColour::Yellow: index = 1; break;
+    case engine::IconColour::Grey: index = 2; break;
+    case engine::IconColour::Red: index = 3; break;
     }
-    return icons[0];
+    QIcon& icon = icons[index];
+    if (icon.isNull())
+        icon = renderedIcon(resource(names[index]));
+    return icon;
 }
 
 QIcon picture(Picture which)

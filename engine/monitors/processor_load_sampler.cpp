@@ -20,9 +20,32 @@ std::optional<std::uint8_t> processorLoadPercent(const platform::ProcessorTimes&
     return static_cast<std::uint8_t>(load);
 }
 
-ProcessorLoadSampler::ProcessorLoadSampler(platform::ProcessorLoad& source, std::chrono::milliseconds period)
-    : source_(source), period_(period)
+ProcessorLoadSampler::ProcessorLoadSampler(platform::ProcessorLoad& source, std::chrono::milliseconds period,
+                                           std::chrono::milliseconds linger)
+    : source_(source), period_(period), linger_(linger)
 {
+}
+
+std::int64_t ProcessorLoadSampler::nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void ProcessorLoadSampler::noteDemand() const
+{
+    demandedAt_.store(nowNs());
+    if (paused_.load()) {
+        // Under the lock, so the notification cannot fall between the thread's
+        // last look at demandedAt_ and its wait.
+        std::lock_guard lock(waitMutex_);
+        wake_.notify_all();
+    }
+}
+
+bool ProcessorLoadSampler::demandedRecently() const
+{
+    return nowNs() - demandedAt_.load() <= std::chrono::nanoseconds(linger_).count();
 }
 
 ProcessorLoadSampler::~ProcessorLoadSampler() { stop(); }
@@ -31,18 +54,31 @@ void ProcessorLoadSampler::start()
 {
     if (thread_.joinable() || ended())
         return;
-    thread_ = std::jthread([this](std::stop_token stopToken) {
-        while (!stopToken.stop_requested()) {
-            if (!step()) {
-                ended_.store(true, std::memory_order_relaxed);
-                return;
-            }
-            std::unique_lock lock(waitMutex_);
-            // Returns at once when stop is requested: ending the program never
-            // waits for the rest of a second.
-            wake_.wait_for(lock, stopToken, period_, [] { return false; });
+    // Counts as a read: the first values are there when the first reader comes.
+    demandedAt_.store(nowNs());
+    thread_ = std::jthread([this](std::stop_token stopToken) { run(stopToken); });
+}
+
+void ProcessorLoadSampler::run(std::stop_token stopToken)
+{
+    while (!stopToken.stop_requested()) {
+        if (!step()) {
+            ended_.store(true, std::memory_order_relaxed);
+            return;
         }
-    });
+        std::unique_lock lock(waitMutex_);
+        // Returns at once when stop is requested: ending the program never
+        // waits for the rest of a second.
+        wake_.wait_for(lock, stopToken, period_, [] { return false; });
+        if (stopToken.stop_requested() || demandedRecently())
+            continue;
+        paused_.store(true);
+        wake_.wait(lock, stopToken, [this] { return demandedRecently(); });
+        paused_.store(false);
+        // The time across the pause is no "last second": the next value
+        // comes from two fresh readings.
+        previous_.reset();
+    }
 }
 
 void ProcessorLoadSampler::stop()

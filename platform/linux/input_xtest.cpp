@@ -6,13 +6,33 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace zt::platform::linux_impl {
 
 struct XTestInput::State {
+    // The connection is opened on first use: most runs never press a key or
+    // move the mouse, and each connection costs the start-up a round of
+    // extension queries.
+    std::optional<std::string> displayName;  // nullopt: $DISPLAY
+    bool opened = false;
     Display* display = nullptr;
     bool xtest = false;
+
+    Display* open()
+    {
+        if (opened)
+            return display;
+        opened = true;
+        display = XOpenDisplay(displayName ? displayName->c_str() : nullptr);
+        if (!display)
+            return nullptr;
+        int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+        xtest = XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
+        return display;
+    }
     bool sparesFound = false;
     std::vector<KeyCode> spares;                 // empty keycodes not in use
     std::map<KeySym, KeyCode> borrowed;          // keysym held on a spare keycode
@@ -115,18 +135,15 @@ struct XTestInput::State {
 
 XTestInput::XTestInput(const char* displayName) : state_(std::make_unique<State>())
 {
-    state_->display = XOpenDisplay(displayName);
-    if (!state_->display)
-        return;
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    state_->xtest = XTestQueryExtension(state_->display, &eventBase, &errorBase, &major, &minor);
+    if (displayName)
+        state_->displayName = std::string(displayName);
 }
 
 XTestInput::~XTestInput() = default;
 
 bool XTestInput::available() const
 {
-    return state_->display && state_->xtest;
+    return state_->open() && state_->xtest;
 }
 
 void XTestInput::key(std::uint8_t virtualKey, bool down, bool extended)
@@ -163,7 +180,7 @@ void XTestInput::mouseButton(MouseButton button, bool down)
 
 QPoint XTestInput::cursorPos()
 {
-    Display* display = state_->display;
+    Display* display = state_->open();
     if (!display)
         return {};
     Window root = None, child = None;
@@ -175,7 +192,7 @@ QPoint XTestInput::cursorPos()
 
 void XTestInput::setCursorPos(QPoint pos)
 {
-    Display* display = state_->display;
+    Display* display = state_->open();
     if (!display)
         return;
     XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, pos.x(), pos.y());

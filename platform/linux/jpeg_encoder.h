@@ -6,7 +6,9 @@
 
 namespace zt::platform::linux_impl {
 
-// Baseline JPEG through TurboJPEG. The compressor handle and the output buffer
+struct TurboJpegApi;
+
+// Baseline JPEG through TurboJPEG, loaded with the first picture. The compressor handle and the output buffer
 // are kept between pictures: allocating them for every shot costs more than the
 // encoding of an unchanged screen size.
 class JpegEncoder {
@@ -21,6 +23,7 @@ public:
     std::span<const std::uint8_t> encode(const ScreenImage& image, int quality, QString* error);
 
 private:
+    const TurboJpegApi* api_ = nullptr;  // set by the first encode
     void* handle_ = nullptr;
     unsigned char* buffer_ = nullptr;
     unsigned long capacity_ = 0;

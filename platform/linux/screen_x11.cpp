@@ -6,6 +6,8 @@
 #include <X11/extensions/Xrandr.h>
 #include <algorithm>
 #include <bit>
+#include <optional>
+#include <string>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -93,6 +95,8 @@ std::uint8_t channel(unsigned long pixel, unsigned long mask)
 }  // namespace
 
 struct X11Screen::State {
+    std::optional<std::string> displayName;  // nullopt: $DISPLAY
+    bool opened = false;
     Display* display = nullptr;
     bool wantShm = true;
     bool shmUsable = false;
@@ -101,6 +105,8 @@ struct X11Screen::State {
     XImage* shmImage = nullptr;
     XImage* plainImage = nullptr;
     std::vector<std::uint8_t> converted;  // only for uncommon pixel layouts
+
+    Display* open();
 
     ~State()
     {
@@ -222,16 +228,28 @@ X11Screen::X11Screen() : X11Screen(Options{}) {}
 X11Screen::X11Screen(Options options) : state_(std::make_unique<State>())
 {
     state_->wantShm = options.sharedMemory;
-    state_->display = XOpenDisplay(options.displayName);
-    if (state_->display && options.sharedMemory)
-        state_->shmUsable = XShmQueryExtension(state_->display);
+    if (options.displayName)
+        state_->displayName = std::string(options.displayName);
+}
+
+// The connection is opened with the first picture: most runs take none, and
+// each connection costs the start-up a round of extension queries.
+Display* X11Screen::State::open()
+{
+    if (opened)
+        return display;
+    opened = true;
+    display = XOpenDisplay(displayName ? displayName->c_str() : nullptr);
+    if (display && wantShm)
+        shmUsable = XShmQueryExtension(display);
+    return display;
 }
 
 X11Screen::~X11Screen() = default;
 
 bool X11Screen::available() const
 {
-    return state_->display != nullptr;
+    return state_->open() != nullptr;
 }
 
 bool X11Screen::usedSharedMemory() const
@@ -241,7 +259,7 @@ bool X11Screen::usedSharedMemory() const
 
 std::optional<ScreenImage> X11Screen::capturePrimary()
 {
-    Display* display = state_->display;
+    Display* display = state_->open();
     if (!display)
         return std::nullopt;
     const Size size = primarySize(display, DefaultRootWindow(display), DefaultScreen(display));

@@ -2,8 +2,7 @@
 
 #include <QFile>
 #include <QMetaObject>
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "platform/linux/lazy_libraries.h"
 
 namespace zt::platform::linux_impl {
 namespace {
@@ -19,9 +18,9 @@ constexpr int kChunkFrames = 2048;
 // per process anyway.
 std::atomic<SdlMixerSession*> hookTarget{nullptr};
 
-QString sdlError()
+QString sdlError(const SdlMixerApi& api)
 {
-    return QString::fromUtf8(SDL_GetError());
+    return QString::fromUtf8(api.SDL_GetError());
 }
 
 }  // namespace
@@ -63,23 +62,23 @@ bool SdlMixerSession::play(Owner* owner, const QString& path, AudioInput input, 
 
     if (!openDevice(error))
         return false;
-    SDL_RWops* file = SDL_RWFromFile(QFile::encodeName(path).constData(), "rb");
-    Mix_Music* music = file ? Mix_LoadMUSType_RW(file, input == AudioInput::Mp3 ? MUS_MP3 : MUS_WAV, SDL_TRUE)
+    SDL_RWops* file = api_->SDL_RWFromFile(QFile::encodeName(path).constData(), "rb");
+    Mix_Music* music = file ? api_->Mix_LoadMUSType_RW(file, input == AudioInput::Mp3 ? MUS_MP3 : MUS_WAV, SDL_TRUE)
                             : nullptr;
     if (!music) {
         if (error)
-            *error = sdlError();
+            *error = sdlError(*api_);
         closeDevice();
         return false;
     }
     const std::uint64_t playback = ++lastPlayback_;
     playing_.store(playback);
     // For music, 1 plays once and -1 repeats until halted, without a gap.
-    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+    if (api_->Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
         playing_.store(0);
         if (error)
-            *error = sdlError();
-        Mix_FreeMusic(music);
+            *error = sdlError(*api_);
+        api_->Mix_FreeMusic(music);
         closeDevice();
         return false;
     }
@@ -90,14 +89,14 @@ bool SdlMixerSession::play(Owner* owner, const QString& path, AudioInput input, 
 
 void SdlMixerSession::pause(Owner* owner)
 {
-    if (current_ == owner && Mix_PlayingMusic())
-        Mix_PauseMusic();
+    if (current_ == owner && api_->Mix_PlayingMusic())
+        api_->Mix_PauseMusic();
 }
 
 void SdlMixerSession::resume(Owner* owner)
 {
-    if (current_ == owner && Mix_PausedMusic())
-        Mix_ResumeMusic();
+    if (current_ == owner && api_->Mix_PausedMusic())
+        api_->Mix_ResumeMusic();
 }
 
 void SdlMixerSession::stop(Owner* owner)
@@ -110,10 +109,10 @@ void SdlMixerSession::stop(Owner* owner)
 
 PlayerStatus SdlMixerSession::status(const Owner* owner) const
 {
-    if (current_ != owner || !deviceOpen_ || !Mix_PlayingMusic())
+    if (current_ != owner || !deviceOpen_ || !api_->Mix_PlayingMusic())
         return PlayerStatus::Idle;
     // Paused music still counts as playing for SDL_mixer.
-    return Mix_PausedMusic() ? PlayerStatus::Paused : PlayerStatus::Playing;
+    return api_->Mix_PausedMusic() ? PlayerStatus::Paused : PlayerStatus::Playing;
 }
 
 void SdlMixerSession::musicFinished()
@@ -148,8 +147,8 @@ void SdlMixerSession::endPlayback()
     if (!music_)
         return;
     // Halting fires the finished hook too; playing_ is 0, so it is ignored.
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
+    api_->Mix_HaltMusic();
+    api_->Mix_FreeMusic(music_);
     music_ = nullptr;
 }
 
@@ -157,28 +156,38 @@ bool SdlMixerSession::openDevice(QString* error)
 {
     if (deviceOpen_)
         return true;
+    if (!api_) {
+        // Loaded with the first sound, not at start: the audio stack is large.
+        QString loadError;
+        api_ = sdlMixerApi(&loadError);
+        if (!api_) {
+            if (error)
+                *error = QStringLiteral("The audio libraries cannot be loaded: ") + loadError;
+            return false;
+        }
+    }
     if (hookTarget.load() != nullptr) {
         if (error)
             *error = QStringLiteral("The audio device is in use by another session");
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (api_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error)
-            *error = sdlError();
+            *error = sdlError(*api_);
         return false;
     }
     // Loads the MP3 decoder now rather than on the first file; a missing
     // decoder shows up as a failed load later.
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) {
+    api_->Mix_Init(MIX_INIT_MP3);
+    if (api_->Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) {
         if (error)
-            *error = sdlError();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            *error = sdlError(*api_);
+        api_->Mix_Quit();
+        api_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     hookTarget.store(this);
-    Mix_HookMusicFinished(&SdlMixerSession::musicFinished);
+    api_->Mix_HookMusicFinished(&SdlMixerSession::musicFinished);
     deviceOpen_ = true;
     return true;
 }
@@ -187,10 +196,10 @@ void SdlMixerSession::closeDevice()
 {
     if (!deviceOpen_)
         return;
-    Mix_HookMusicFinished(nullptr);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    api_->Mix_HookMusicFinished(nullptr);
+    api_->Mix_CloseAudio();
+    api_->Mix_Quit();
+    api_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     hookTarget.store(nullptr);
     deviceOpen_ = false;
 }

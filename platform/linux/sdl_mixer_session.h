@@ -9,6 +9,10 @@
 struct _Mix_Music;
 
 namespace zt::platform::linux_impl {
+struct SdlMixerApi;
+}
+
+namespace zt::platform::linux_impl {
 
 // The audio device and the one music stream SDL_mixer has, shared by every
 // player of the program. SDL_mixer plays a single music at a time; a player
@@ -58,6 +62,7 @@ private:
 
     std::set<Owner*> owners_;
     Owner* current_ = nullptr;
+    const SdlMixerApi* api_ = nullptr;  // set by the first openDevice
     _Mix_Music* music_ = nullptr;
     bool deviceOpen_ = false;
     std::uint64_t lastPlayback_ = 0;

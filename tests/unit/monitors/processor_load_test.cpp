@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -81,6 +82,52 @@ TEST(ProcessorLoadSampler, ThreadEndsOnAFailedReadingAndStopsAtOnce)
         sampler.stop();
         EXPECT_FALSE(sampler.ended());
     }
+}
+
+// A source whose readings never run out and which counts them across threads:
+// each reading adds 1000 ticks of which half idle (51 % after the rounding up).
+class CountingLoad : public zt::platform::ProcessorLoad {
+public:
+    std::atomic<int> reads{0};
+    int processorCount() override { return 1; }
+    std::optional<ProcessorTimes> read() override
+    {
+        const std::uint64_t n = ++reads;
+        return ProcessorTimes{n * 500, n * 1000};
+    }
+};
+
+template <typename Condition>
+bool waitFor(Condition condition)
+{
+    for (int i = 0; i < 5000; ++i) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+}
+
+TEST(ProcessorLoadSampler, PausesWhenNobodyReadsAndResumesOnTheNextRead)
+{
+    using namespace std::chrono_literals;
+    CountingLoad source;
+    ProcessorLoadSampler sampler(source, 2ms, 200ms);
+    sampler.start();
+    ASSERT_TRUE(waitFor([&] { return sampler.paused(); })) << "never paused without readers";
+    const int readsWhenPaused = source.reads;
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(source.reads, readsWhenPaused) << "a paused sampler must not read";
+
+    EXPECT_EQ(int(sampler.percent()), 51) << "the last value stays across the pause";
+    EXPECT_TRUE(waitFor([&] { return source.reads >= readsWhenPaused + 2; })) << "a read resumes sampling";
+    // Reading keeps it running.
+    for (int i = 0; i < 60; ++i) {
+        EXPECT_TRUE(sampler.hasSample());
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_FALSE(sampler.paused());
+    sampler.stop();
 }
 
 TEST(ProcStatProcessorLoad, ReadsIdleAndElapsedFromOneSnapshot)
