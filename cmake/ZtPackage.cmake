@@ -17,9 +17,10 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE "xz")
 # Documents, addresses and the lock command open through the desktop's handler;
 # the toolkit's own dialog texts come translated.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
-# The windows' SVG icons are drawn by Qt's SVG plugins, which the program
-# loads at run time, so dpkg-shlibdeps cannot see them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+# The windows' SVG icons are drawn by Qt's SVG plugins, and sound, MP3 checks
+# and JPEG screenshots by libraries opened on first use; the program loads all
+# of them at run time, so dpkg-shlibdeps cannot see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libsdl2-2.0-0, libsdl2-mixer-2.0-0, libmpg123-0, libturbojpeg0")
 # CPack puts the summary first and indents the rest; an empty line becomes " .".
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Zentor Timer performs one chosen action when one chosen condition is met.
 The actions: shut down, restart, log off, suspend, hibernate or lock the

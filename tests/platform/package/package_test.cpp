@@ -74,11 +74,12 @@ TEST_F(Package, ControlFields)
     EXPECT_EQ(field("Recommends"), QStringLiteral("xdg-utils, qt6-translations-l10n"));
     EXPECT_GT(field("Installed-Size").toInt(), 0);
 
-    // What the binary links, as dpkg-shlibdeps found it, with versions.
+    // What the binary links, as dpkg-shlibdeps found it, with versions, and
+    // what it opens at run time.
     const QString depends = field("Depends");
     for (const char* library : {"libc6 (>=", "libstdc++6 (>=", "libqt6core6 (>=", "libqt6gui6 (>=", "libqt6widgets6 (>=",
                                 "libqt6dbus6 (>=", "libqt6svg6", "libx11-6", "libxtst6", "libxss1", "libxrandr2",
-                                "libturbojpeg0", "libsdl2-mixer-2.0-0"})
+                                "libturbojpeg0", "libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "libmpg123-0"})
         EXPECT_TRUE(depends.contains(QLatin1String(library))) << library << " in " << depends.toStdString();
 }
 
