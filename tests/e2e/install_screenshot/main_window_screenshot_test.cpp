@@ -5,9 +5,11 @@
 // main-window-<code>.png for the others.
 #include <gtest/gtest.h>
 
+#include "tests/support/dbus_bus.h"
 #include "tests/support/wait.h"
 #include "tests/support/x_server.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -125,7 +127,12 @@ TEST_P(MainWindowPicture, ShownDrawnAndOnTheScreen)
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
-    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=") + home.path() + QStringLiteral("/no-bus"));
+    // A machine whose logind allows shutting down, suspending and hibernating,
+    // as the README's reader has: no power action is greyed out.
+    zt::test::PrivateBus systemBus;
+    zt::test::DbusMock logind(systemBus, zt::test::BusRole::System, QStringLiteral("org.freedesktop.login1"),
+                              {QStringLiteral("-t"), QStringLiteral("logind")});
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QString::fromStdString(systemBus.address()));
     QProcess program;
     program.setProcessEnvironment(env);
     program.setStandardOutputFile(QProcess::nullDevice());
@@ -163,3 +170,11 @@ TEST_P(MainWindowPicture, ShownDrawnAndOnTheScreen)
 INSTANTIATE_TEST_SUITE_P(Languages, MainWindowPicture, ::testing::Values("en", "pl", "nl"));
 
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    // The private bus's Qt connection needs an application object.
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
