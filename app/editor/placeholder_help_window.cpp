@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -55,15 +56,20 @@ void PlaceholderHelpWindow::showFor(const QString& target, bool oneFileMode)
     edit->setText(target.trimmed());
     edit->setToolTip(target.trimmed());
     preview();
-    show();
-    // Sized once shown: only then are the labels polished, and the wrapped
-    // texts need the height that goes with the window's final width.
+    // Sized before it is mapped, so the window manager is asked for the final
+    // size at once (a resize right after mapping can lose against the manager's
+    // own answer to the map). The labels must be polished for their fonts, and
+    // the wrapped texts need the height that goes with the window's width.
+    ensurePolished();
+    if (layout())
+        layout()->activate();
     const int width = qMax(sizeHint().width(), minimumSizeHint().width());
     resize(width, qMax(heightForWidth(width), minimumSizeHint().height()));
     if (parentWidget()) {
         const QRect owner = parentWidget()->window()->frameGeometry();
         move(owner.center() - QPoint(width / 2, height() / 2));
     }
+    show();
     raise();
     activateWindow();
     edit->setFocus();

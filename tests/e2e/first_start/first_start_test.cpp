@@ -5,6 +5,7 @@
 
 #include "storage/config_store.h"
 #include "tests/support/x_server.h"
+#include "tests/support/x_windows.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,47 +22,12 @@
 
 namespace {
 
-QString windowTitle(Display* dpy, Window w)
-{
-    const Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
-    const Atom netName = XInternAtom(dpy, "_NET_WM_NAME", False);
-    Atom type;
-    int format;
-    unsigned long count, after;
-    unsigned char* data = nullptr;
-    QString title;
-    if (XGetWindowProperty(dpy, w, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success
-        && data) {
-        title = QString::fromUtf8(reinterpret_cast<char*>(data), int(count));
-        XFree(data);
-    }
-    return title;
-}
-
-// A viewable top-level window with this title (no window manager: the root's children).
-Window findWindow(Display* dpy, const QString& title)
-{
-    Window root, parent, *children = nullptr;
-    unsigned int n = 0;
-    Window found = 0;
-    if (XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &n)) {
-        for (unsigned int i = 0; i < n && !found; ++i) {
-            XWindowAttributes attr;
-            if (XGetWindowAttributes(dpy, children[i], &attr) && attr.map_state == IsViewable
-                && windowTitle(dpy, children[i]) == title)
-                found = children[i];
-        }
-        XFree(children);
-    }
-    return found;
-}
-
 Window waitForWindow(Display* dpy, const QString& title, int timeoutMs)
 {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < timeoutMs) {
-        if (Window w = findWindow(dpy, title))
+        if (Window w = zt::test::viewableTopLevelTitled(dpy, title))
             return w;
         QThread::msleep(50);
     }
@@ -171,7 +137,7 @@ TEST(FirstStart, MissingTemplateShowsTheCriticalErrorAndEndsWithoutAMainWindow)
 
     const Window error = waitForWindow(dpy, QStringLiteral("Critical error / Blad krytyczny !"), 15000);
     ASSERT_NE(error, 0u);
-    EXPECT_EQ(findWindow(dpy, QStringLiteral("Zentor Timer")), 0u);
+    EXPECT_EQ(zt::test::viewableTopLevelTitled(dpy, QStringLiteral("Zentor Timer")), 0u);
     XSetInputFocus(dpy, error, RevertToParent, CurrentTime);
     QThread::msleep(200);
     pressKey(dpy, XK_Return);

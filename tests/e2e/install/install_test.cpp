@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/x_server.h"
+#include "tests/support/x_windows.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -58,39 +59,6 @@ QStringList snapshot(const QString& folder)
     }
     entries.sort();
     return entries;
-}
-
-QString windowTitle(Display* dpy, Window w)
-{
-    const Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
-    const Atom netName = XInternAtom(dpy, "_NET_WM_NAME", False);
-    Atom type;
-    int format;
-    unsigned long count, after;
-    unsigned char* data = nullptr;
-    QString title;
-    if (XGetWindowProperty(dpy, w, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success
-        && data) {
-        title = QString::fromUtf8(reinterpret_cast<char*>(data), int(count));
-        XFree(data);
-    }
-    return title;
-}
-
-bool viewableWindowTitled(Display* dpy, const QString& title)
-{
-    Window root, parent, *children = nullptr;
-    unsigned int n = 0;
-    bool found = false;
-    if (XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &n)) {
-        for (unsigned int i = 0; i < n && !found; ++i) {
-            XWindowAttributes attr;
-            found = XGetWindowAttributes(dpy, children[i], &attr) && attr.map_state == IsViewable
-                    && windowTitle(dpy, children[i]) == title;
-        }
-        XFree(children);
-    }
-    return found;
 }
 
 // One installation shared by the tests of this program.
@@ -253,7 +221,7 @@ TEST_F(Installed, StartsOnAFreshHomeAsAnX11ClientOfAWaylandSession)
     const QString chooser = QStringLiteral("Language / Idioma / Taal / Jezyk / Sprache");
     bool shown = false;
     while (!shown && t.elapsed() < 20000 && p.state() == QProcess::Running) {
-        shown = viewableWindowTitled(dpy, chooser);
+        shown = zt::test::viewableTopLevelTitled(dpy, chooser) != 0;
         QThread::msleep(50);
     }
     EXPECT_TRUE(shown) << "the language chooser of the first run";

@@ -8,6 +8,7 @@
 #include "tests/support/dbus_bus.h"
 #include "tests/support/wait.h"
 #include "tests/support/x_server.h"
+#include "tests/support/x_windows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,46 +24,6 @@
 #include <X11/Xutil.h>
 
 namespace {
-
-QString windowTitle(Display* dpy, Window w)
-{
-    const Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
-    const Atom netName = XInternAtom(dpy, "_NET_WM_NAME", False);
-    Atom type;
-    int format;
-    unsigned long count, after;
-    unsigned char* data = nullptr;
-    QString title;
-    if (XGetWindowProperty(dpy, w, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success
-        && data) {
-        title = QString::fromUtf8(reinterpret_cast<char*>(data), int(count));
-        XFree(data);
-    }
-    return title;
-}
-
-// The managed client with this title (openbox lists its clients on the root).
-Window clientTitled(Display* dpy, const QString& title)
-{
-    const Atom list = XInternAtom(dpy, "_NET_CLIENT_LIST", False);
-    Atom type;
-    int format;
-    unsigned long count = 0, after;
-    unsigned char* data = nullptr;
-    Window found = 0;
-    if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), list, 0, 1024, False, XA_WINDOW, &type, &format, &count,
-                           &after, &data) == Success && data) {
-        const auto* windows = reinterpret_cast<const Window*>(data);
-        for (unsigned long i = 0; i < count && !found; ++i) {
-            XWindowAttributes attr;
-            if (windowTitle(dpy, windows[i]) == title && XGetWindowAttributes(dpy, windows[i], &attr)
-                && attr.map_state == IsViewable)
-                found = windows[i];
-        }
-        XFree(data);
-    }
-    return found;
-}
 
 // The window manager's frame around a client: its ancestor just below the root.
 Window frameOf(Display* dpy, Window w)
@@ -141,7 +102,7 @@ TEST_P(MainWindowPicture, ShownDrawnAndOnTheScreen)
     ASSERT_TRUE(program.waitForStarted(5000));
 
     Window client = 0;
-    ASSERT_TRUE(zt::test::waitUntil([&] { return (client = clientTitled(dpy, QStringLiteral("Zentor Timer"))) != 0; },
+    ASSERT_TRUE(zt::test::waitUntil([&] { return (client = zt::test::managedClientTitled(dpy, QStringLiteral("Zentor Timer"))) != 0; },
                                     std::chrono::seconds(20)));
     QThread::msleep(1000);  // the first paint and the window manager's frame
     const QImage picture = grab(dpy, frameOf(dpy, client));
