@@ -27,9 +27,10 @@ TEST(XServerGuard, ServesADisplayWithOptionalWindowManagerAndCleansUp)
             ASSERT_NE(d, nullptr);
             XCloseDisplay(d);
         }
+        // Whether the display number answers says nothing here: a test running
+        // beside this one may already have started its own server on it.
         EXPECT_NE(kill(pid, 0), 0) << "Xvfb still running";
         EXPECT_FALSE(std::filesystem::exists(dir));
-        EXPECT_EQ(XOpenDisplay(display.c_str()), nullptr);
     }
 }
 
