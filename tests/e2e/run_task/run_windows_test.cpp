@@ -70,7 +70,7 @@ TEST(RunWindows, TrayModeShowsOnlyTheIconWhoseClicksToggleTheWindowAndWhoseMenuA
     // The menu: show window, pause/resume, abort, close.
     QThread::msleep(800);
     h.view.click(centre, 3);
-    QThread::msleep(700);
+    QThread::msleep(1500);  // the menu maps late on a busy machine, and keys before it go elsewhere
     for (int i = 0; i < 3; ++i)
         h.view.key("Down");
     h.view.key("Return");
