@@ -213,4 +213,18 @@ void DbusMock::clearCalls(const QString& path) const
     control(path, QStringLiteral("ClearCalls"));
 }
 
+QStringList callsOf(const DbusMock& mock, const QString& path, const QStringList& methods)
+{
+    QStringList out;
+    for (const auto& call : mock.calls(path)) {
+        if (!methods.contains(call.method))
+            continue;
+        QStringList args;
+        for (const QVariant& a : call.args)
+            args << (a.typeId() == QMetaType::Bool ? QString::fromLatin1(a.toBool() ? "true" : "false") : a.toString());
+        out << call.method + QLatin1Char('(') + args.join(QLatin1String(", ")) + QLatin1Char(')');
+    }
+    return out;
+}
+
 }  // namespace zt::test

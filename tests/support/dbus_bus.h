@@ -77,4 +77,8 @@ private:
     pid_t pid_ = -1;
 };
 
+// "Method(arg, ...)" for the calls of `path` whose method is one of `methods`,
+// oldest first; flags read "true" and "false".
+QStringList callsOf(const DbusMock& mock, const QString& path, const QStringList& methods);
+
 }  // namespace zt::test

@@ -39,20 +39,6 @@ const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString kNotifications = QStringLiteral("org.freedesktop.Notifications");
 const QString kNotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
 
-QStringList callsOf(const DbusMock& mock, const QString& path, const QStringList& methods)
-{
-    QStringList out;
-    for (const auto& call : mock.calls(path)) {
-        if (!methods.contains(call.method))
-            continue;
-        QStringList args;
-        for (const QVariant& a : call.args)
-            args << (a.metaType() == QMetaType::fromType<bool>() ? QString::fromLatin1(a.toBool() ? "true" : "false") : a.toString());
-        out << call.method + QLatin1Char('(') + args.join(QLatin1String(", ")) + QLatin1Char(')');
-    }
-    return out;
-}
-
 }  // namespace
 
 SchemeLines showTextAfter(int seconds, const QString& text, int mode)

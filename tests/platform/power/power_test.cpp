@@ -17,6 +17,7 @@ using zt::platform::EwxShutdown;
 using zt::platform::linux_impl::LinuxPower;
 using zt::platform::linux_impl::SleepBounds;
 using zt::test::BusRole;
+using zt::test::callsOf;
 using zt::test::DbusMock;
 using zt::test::PrivateBus;
 
@@ -29,21 +30,6 @@ const QString kSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
 const QString kRefusal = QStringLiteral(
     "raise dbus.exceptions.DBusException('Interactive authentication required.', "
     "name='org.freedesktop.DBus.Error.InteractiveAuthorizationRequired')");
-
-// "Method(arg, ...)" for the calls of `path` whose method is one of `methods`.
-QStringList callsOf(const DbusMock& mock, const QString& path, const QStringList& methods)
-{
-    QStringList out;
-    for (const auto& call : mock.calls(path)) {
-        if (!methods.contains(call.method))
-            continue;
-        QStringList args;
-        for (const QVariant& a : call.args)
-            args << (a.typeId() == QMetaType::Bool ? QString::fromLatin1(a.toBool() ? "true" : "false") : a.toString());
-        out << call.method + QLatin1Char('(') + args.join(QLatin1String(", ")) + QLatin1Char(')');
-    }
-    return out;
-}
 
 // Short enough that a suspend with no sleep behind it keeps the tests fast.
 const SleepBounds kQuickBounds{std::chrono::milliseconds(200), std::chrono::milliseconds(200)};
