@@ -15,21 +15,26 @@ bool viewable(Display* dpy, Window w)
 
 }  // namespace
 
-QString windowTitle(Display* dpy, Window w)
+QString utf8Property(Display* dpy, Window w, const char* name)
 {
     const Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
-    const Atom netName = XInternAtom(dpy, "_NET_WM_NAME", False);
+    const Atom property = XInternAtom(dpy, name, False);
     Atom type;
     int format;
     unsigned long count, after;
     unsigned char* data = nullptr;
-    QString title;
-    if (XGetWindowProperty(dpy, w, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success
+    QString text;
+    if (XGetWindowProperty(dpy, w, property, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success
         && data) {
-        title = QString::fromUtf8(reinterpret_cast<char*>(data), int(count));
+        text = QString::fromUtf8(reinterpret_cast<char*>(data), int(count));
         XFree(data);
     }
-    return title;
+    return text;
+}
+
+QString windowTitle(Display* dpy, Window w)
+{
+    return utf8Property(dpy, w, "_NET_WM_NAME");
 }
 
 Window viewableTopLevelTitled(Display* dpy, const QString& title)

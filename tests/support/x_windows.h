@@ -9,7 +9,11 @@ typedef unsigned long Window;
 
 namespace zt::test {
 
-// The window's _NET_WM_NAME (UTF-8); empty when it has none or is gone.
+// A UTF-8 text property of the window (e.g. "_NET_WM_ICON_NAME"); empty when
+// it has none or is gone.
+QString utf8Property(Display* dpy, Window w, const char* name);
+
+// The window's _NET_WM_NAME.
 QString windowTitle(Display* dpy, Window w);
 
 // A viewable child of the root with this title (no window manager), or 0.

@@ -2,6 +2,7 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/wait.h"
+#include "tests/support/x_windows.h"
 
 #include <QDBusVariant>
 #include <QDir>
@@ -118,18 +119,7 @@ std::vector<Window> XView::clients() const
 
 QString XView::title(Window w) const
 {
-    Atom type;
-    int format;
-    unsigned long count, after;
-    unsigned char* data = nullptr;
-    QString t;
-    if (XGetWindowProperty(dpy_, w, XInternAtom(dpy_, "_NET_WM_NAME", False), 0, 1024, False,
-                           XInternAtom(dpy_, "UTF8_STRING", False), &type, &format, &count, &after, &data) == Success
-        && data) {
-        t = QString::fromUtf8(reinterpret_cast<char*>(data), int(count));
-        XFree(data);
-    }
-    return t;
+    return utf8Property(dpy_, w, "_NET_WM_NAME");
 }
 
 long XView::pid(Window w) const
@@ -186,18 +176,7 @@ bool XView::iconic(Window w) const
 
 QString XView::iconName(Window w) const
 {
-    Atom type;
-    int format;
-    unsigned long count, after;
-    unsigned char* data = nullptr;
-    QString t;
-    if (XGetWindowProperty(dpy_, w, XInternAtom(dpy_, "_NET_WM_ICON_NAME", False), 0, 1024, False,
-                           XInternAtom(dpy_, "UTF8_STRING", False), &type, &format, &count, &after, &data) == Success
-        && data) {
-        t = QString::fromUtf8(reinterpret_cast<char*>(data), int(count));
-        XFree(data);
-    }
-    return t;
+    return utf8Property(dpy_, w, "_NET_WM_ICON_NAME");
 }
 
 Window XView::createUserWindow()
