@@ -30,19 +30,20 @@ StatusWindow::~StatusWindow() = default;
 void StatusWindow::render(const engine::ResultWindowView& window, const actions::SoundWindowContent& c,
                           const QString& stopSoundHint)
 {
-    setWindowTitle(c.caption);
-    showLabel(*ui_->Label1, c.label1);
-    ui_->Label2->setText(c.label2);
-    ui_->Label3->setText(c.label3);
-    ui_->SpeedButton2->setText(c.finishCaption);
-    setHint(*ui_->SpeedButton1, c.abortHint);
-    ui_->SpeedButton1->setVisible(window.abortVisible);
+    showCommon(window, c);
     setHint(*ui_->SpeedButton3, stopSoundHint);
     ui_->SpeedButton3->setVisible(c.stopButtonVisible);
     present(window.visible);
 }
 
 void StatusWindow::render(const engine::ResultWindowView& window, const actions::ProgramResultTexts& c)
+{
+    showCommon(window, c);
+    present(window.visible);
+}
+
+template <class Content>
+void StatusWindow::showCommon(const engine::ResultWindowView& window, const Content& c)
 {
     setWindowTitle(c.caption);
     showLabel(*ui_->Label1, c.label1);
@@ -51,7 +52,6 @@ void StatusWindow::render(const engine::ResultWindowView& window, const actions:
     ui_->SpeedButton2->setText(c.finishCaption);
     setHint(*ui_->SpeedButton1, c.abortHint);
     ui_->SpeedButton1->setVisible(window.abortVisible);
-    present(window.visible);
 }
 
 }  // namespace zt::app::run

@@ -26,6 +26,10 @@ public:
     void render(const engine::ResultWindowView& window, const actions::ProgramResultTexts& content);
 
 private:
+    // What the sound and program windows show alike; their contents share the member names.
+    template <class Content>
+    void showCommon(const engine::ResultWindowView& window, const Content& content);
+
     std::unique_ptr<Ui::StatusWindow> ui_;
 };
 
