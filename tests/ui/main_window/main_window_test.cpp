@@ -15,6 +15,7 @@
 #include "task/task_editor.h"
 #include "task/task_file.h"
 #include "tests/support/editor_models.h"
+#include "tests/support/window_test_main.h"
 #include "tests/support/x_server.h"
 
 #include <QAction>
@@ -626,9 +627,5 @@ TEST_F(MainWindowTest, DarkDesktopPaletteKeepsTheFieldsReadable)
 
 int main(int argc, char** argv)
 {
-    zt::test::XServer x({true, "1280x800x24"});
-    x.exportDisplay();
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return zt::test::runWindowTests(argc, argv);
 }

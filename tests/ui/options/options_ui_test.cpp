@@ -15,6 +15,7 @@
 #include "storage/text_file.h"
 #include "tests/support/editor_models.h"
 #include "tests/support/window_review.h"
+#include "tests/support/window_test_main.h"
 #include "tests/support/x_server.h"
 
 #include <QApplication>
@@ -488,13 +489,5 @@ TEST_F(DialogsTest, TheReminderPausesTheUpdateDelayUntilAnswered)
 
 int main(int argc, char** argv)
 {
-    test::XServerOptions options;
-    options.windowManager = true;
-    options.screen = "1280x800x24";
-    test::XServer server(options);
-    server.exportDisplay();
-    setenv("XDG_RUNTIME_DIR", server.tempDir().c_str(), 1);
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return zt::test::runWindowTests(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "platform/fake/fakes.h"
 #include "tests/support/editor_models.h"
 #include "tests/support/window_review.h"
+#include "tests/support/window_test_main.h"
 #include "tests/support/x_server.h"
 #include "tests/unit/engine/scheduler_harness.h"
 
@@ -171,13 +172,5 @@ INSTANTIATE_TEST_SUITE_P(Languages, Screenshots, ::testing::ValuesIn(kLanguages)
 
 int main(int argc, char** argv)
 {
-    test::XServerOptions options;
-    options.windowManager = true;
-    options.screen = "1280x800x24";
-    test::XServer server(options);
-    server.exportDisplay();
-    setenv("XDG_RUNTIME_DIR", server.tempDir().c_str(), 1);
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return zt::test::runWindowTests(argc, argv);
 }
