@@ -55,7 +55,9 @@ TEST(RunWindows, TrayModeShowsOnlyTheIconWhoseClicksToggleTheWindowAndWhoseMenuA
 
     Window icon = 0;
     ASSERT_TRUE(waitUntil([&] { return (icon = h.view.trayIconOf(h.pid())) != 0; }, std::chrono::seconds(15)));
-    QThread::msleep(500);
+    // The tray host places and sizes the embedded icon after it appears; on a
+    // busy machine a click sent too soon lands beside it.
+    QThread::msleep(1500);
     EXPECT_TRUE(h.view.windowsOf(h.pid()).empty()) << "no countdown window, no main window, no taskbar entry";
 
     const QPoint centre = h.view.geometry(icon).center();
