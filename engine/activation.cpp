@@ -175,7 +175,9 @@ bool Scheduler::activateCountdown()
     // The immediate tick counts the first second, so the countdown shows one
     // second less at once and fires a second before the computed duration.
     setCountdown(run_.remainingSeconds, -1000);
+    warning_.heldBack = true;
     runTick();
+    warning_.heldBack = false;
     setTimer(EngineTimer::Idle, true);
     setTimer(EngineTimer::Tick, true);
     run_.countdownToggle = true;
@@ -183,6 +185,10 @@ bool Scheduler::activateCountdown()
     screen_.shell.icon = IconColour::Green;
     screen_.shell.mainWindowOnTop = false;
     screen_.countdown.onTop = false;
+    // A countdown too short to wait for is warned now, in front of whatever
+    // the window mode shows.
+    if (run_.armed && !run_.ended)
+        updatePowerWarning();
     return true;
 }
 

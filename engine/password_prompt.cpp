@@ -38,7 +38,10 @@ void Scheduler::PasswordOk(const QString& entry)
         warning_.postponeAfterPassword = false;
         screen_.prompt.visible = false;
         screen_.countdown.enabled = true;
-        postponeRun();
+        // A postpone belongs to the round it was asked in: once that round
+        // has fired, moving the next one would skip its warning.
+        if (warning_.postponeRound == warning_.round)
+            postponeRun();
         render();
         return;
     }

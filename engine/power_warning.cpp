@@ -46,10 +46,18 @@ bool warnsBefore(Action action, Condition condition)
     return endsWork && knownAhead;
 }
 
-bool roundGetsWarning(const PowerWarningSettings& settings, Action action, Condition condition, int roundSeconds)
+bool roundGetsWarning(const PowerWarningSettings& settings, Action action, Condition condition)
 {
-    return settings.enabled && warnsBefore(action, condition)
-           && roundSeconds >= settings.leadSeconds + kWarningMarginSeconds;
+    return settings.enabled && warnsBefore(action, condition);
+}
+
+int warningStartSeconds(const PowerWarningSettings& settings, int roundSeconds)
+{
+    if (roundSeconds >= settings.leadSeconds + kWarningMarginSeconds)
+        return settings.leadSeconds;
+    if (roundSeconds < kWarnAtOnceBelowSeconds)
+        return roundSeconds;
+    return roundSeconds - kWarningSettleSeconds;
 }
 
 QString warningIconName(Action action)
@@ -110,7 +118,9 @@ void Scheduler::beginWarningRound(std::int32_t roundSeconds)
         warning_.totalBeforePostpone.reset();
     }
     warning_.settings = readPowerWarningSettings(deps_.config);
-    warning_.roundWarns = roundGetsWarning(warning_.settings, task().action, task().condition, roundSeconds);
+    warning_.roundWarns = roundGetsWarning(warning_.settings, task().action, task().condition);
+    warning_.startsAt = warningStartSeconds(warning_.settings, roundSeconds);
+    ++warning_.round;
 }
 
 platform::NotificationContent Scheduler::warningContent() const
@@ -131,13 +141,18 @@ void Scheduler::updatePowerWarning()
 {
     using Phase = PowerWarningState::Phase;
     const std::int32_t remaining = run_.remainingSeconds;
-    if (!run_.armed || !warning_.roundWarns || remaining <= 0 || remaining > warning_.settings.leadSeconds) {
+    if (warning_.heldBack)
+        return;
+    if (!run_.armed || !warning_.roundWarns || remaining <= 0 || remaining > warning_.startsAt) {
         endPowerWarning();
         return;
     }
     switch (warning_.phase) {
     case Phase::Off:
-        if (remaining < kShortestWarningSeconds)
+        // Far behind its start (a tick after a sleep, the F key), a warning
+        // that could not be read in time is left out; one meant to start now
+        // is shown however short the countdown.
+        if (remaining < kShortestWarningSeconds && remaining < warning_.startsAt - 1)
             return;
         if (platform::Notifications* n = warning_.notifications()) {
             warning_.phase = Phase::Notifying;
@@ -211,6 +226,7 @@ void Scheduler::WarningPostpone()
         run_.exitAfterPassword = false;
         openPasswordPrompt(true);
         warning_.postponeAfterPassword = true;
+        warning_.postponeRound = warning_.round;
         return;
     }
     postponeRun();
@@ -226,6 +242,9 @@ void Scheduler::postponeRun()
     wallDeadline_ = wallDeadline_.addSecs(kPostponeSeconds);
     monoDeadlineMs_ += std::int64_t{kPostponeSeconds} * 1000;
     run_.remainingSeconds += kPostponeSeconds;
+    // The moved action is warned at the lead time again, however short the
+    // round was.
+    warning_.startsAt = warning_.settings.leadSeconds;
     if (run_.remainingSeconds > run_.totalSeconds) {
         if (!warning_.totalBeforePostpone)
             warning_.totalBeforePostpone = run_.totalSeconds;

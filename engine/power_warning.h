@@ -38,20 +38,27 @@ void storePowerWarningSettings(storage::ConfigStore& config, const PowerWarningS
 
 // How far Postpone moves the action.
 inline constexpr int kPostponeSeconds = 600;
-// A round gets a warning only when it lasts at least this much longer than
-// the lead time: a countdown the user has just set needs no reminder.
+// A round that lasts at least this much longer than the lead time is warned
+// at the lead time. A shorter one is warned once it has run for a moment (the
+// user who just set it has seen the countdown come up), and a very short one
+// at once: no power action goes without a warning, whatever the window mode.
 inline constexpr int kWarningMarginSeconds = 10;
-// A warning that would be up for less than this is not started (the action
-// was brought forward with the F key, or a late tick after a sleep).
+inline constexpr int kWarningSettleSeconds = 3;
+inline constexpr int kWarnAtOnceBelowSeconds = 10;
+// A warning that comes late (the action was brought forward with the F key,
+// or a tick after a sleep) is not started when less than this is left: it
+// would vanish before anyone could read it.
 inline constexpr int kShortestWarningSeconds = 5;
 
 // The actions that end the user's work, under the conditions whose firing
 // moment is known in advance.
 bool warnsBefore(task::Action action, task::Condition condition);
 
-// Whether a round of `roundSeconds` gets a warning under `settings`.
-bool roundGetsWarning(const PowerWarningSettings& settings, task::Action action, task::Condition condition,
-                      int roundSeconds);
+// Whether a round of the action under the condition gets a warning under `settings`.
+bool roundGetsWarning(const PowerWarningSettings& settings, task::Action action, task::Condition condition);
+
+// The remaining seconds at which the warning of a round of `roundSeconds` starts.
+int warningStartSeconds(const PowerWarningSettings& settings, int roundSeconds);
 
 // A themed icon for the notification of the action.
 QString warningIconName(task::Action action);
@@ -76,9 +83,18 @@ public:
 
     PowerWarningSettings settings;
     bool roundWarns = false;
+    // The remaining seconds at which this round's warning starts.
+    std::int32_t startsAt = 0;
     Phase phase = Phase::Off;
-    // The password prompt is up for a Postpone.
+    // Set while a run is being activated: its window mode comes after its
+    // first tick and would hide a warning that tick started.
+    bool heldBack = false;
+    // Counts the rounds, so a request can tell whether its round is still on.
+    std::uint64_t round = 0;
+    // The password prompt is up for a Postpone asked in round `postponeRound`;
+    // a password typed after that round ended only closes the prompt.
     bool postponeAfterPassword = false;
+    std::uint64_t postponeRound = 0;
     // The progress bar's denominator before a postpone stretched it; a new
     // round measures with it again.
     std::optional<std::int32_t> totalBeforePostpone;

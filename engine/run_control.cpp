@@ -185,6 +185,18 @@ void Scheduler::EndOfRunCleanup()
     }
 }
 
+bool Scheduler::CloseMainWindow()
+{
+    // Cleaning up first would take the warning, the screen saver's state and
+    // the sound from a run the password keeps going.
+    if (task().passwordOn.checked && run_.armed) {
+        Abort();
+        return false;
+    }
+    EndOfRunCleanup();
+    return true;
+}
+
 void Scheduler::quitProgram()
 {
     run_.armed = false;

@@ -136,6 +136,9 @@ public:
     // Undoes what a run changed; also used when the program ends.
     void EndOfRunCleanup();
 
+    // The main window's close: false refuses it (a protected armed run asks
+    // for the password instead and keeps everything it runs with).
+    bool CloseMainWindow();
     // The warning before a power action: its Cancel (the abort, password
     // included) and its Postpone (the action 10 minutes later, with the
     // password as for a pause). The notification's buttons come here by

@@ -65,13 +65,7 @@ RunSurfaces::~RunSurfaces()
 
 bool RunSurfaces::mayCloseMainWindow()
 {
-    Scheduler& s = *scheduler_;
-    s.EndOfRunCleanup();
-    if (model_.editor().task().passwordOn.checked && s.state().armed) {
-        s.Abort();
-        return false;
-    }
-    return true;
+    return scheduler_->CloseMainWindow();
 }
 
 void RunSurfaces::connectWindows()

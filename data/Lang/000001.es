@@ -340,7 +340,7 @@
 001943¡Guarde su trabajo ahora!
 001944Avisar antes de apagar
 001945Tiempo de aviso (segundos):
-001946Antes de apagar, reiniciar, cerrar la sesión, suspender o hibernar aparece una notificación con los botones Cancelar y Posponer.
+001946Antes de apagar, reiniciar, cerrar la sesión, suspender o hibernar a una hora, tras un intervalo o de forma cíclica aparece con estos segundos de antelación una notificación con los botones Cancelar y Posponer, en cualquier modo de ventana. Una cuenta atrás más corta avisa pocos segundos después de empezar, una de menos de 10 segundos al instante. Sin servidor de notificaciones aparece la ventana de cuenta atrás, incluso si está oculta.
 001947Este escritorio no tiene bandeja, así que la ventana de cuenta atrás se minimiza en la barra de tareas.
 001990&Sí
 001991&No

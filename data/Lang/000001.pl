@@ -340,7 +340,7 @@
 001943Zapisz teraz swoją pracę!
 001944Ostrzegaj przed wyłączeniem
 001945Czas ostrzeżenia (sekundy):
-001946Przed wyłączeniem, ponownym uruchomieniem, wylogowaniem, uśpieniem lub hibernacją pojawi się powiadomienie z przyciskami Anuluj i Odłóż.
+001946Przed wyłączeniem, ponownym uruchomieniem, wylogowaniem, uśpieniem lub hibernacją o godzinie, po czasie lub cyklicznie pojawia się tyle sekund wcześniej powiadomienie z przyciskami Anuluj i Odłóż, w każdym trybie okna. Krótsze odliczanie jest ostrzegane kilka sekund po starcie, krótsze niż 10 sekund od razu. Bez serwera powiadomień pojawia się okno odliczania, nawet ukryte.
 001947Ten pulpit nie ma zasobnika, więc okno odliczania zostanie zminimalizowane na pasek zadań.
 001990&Tak
 001991&Nie

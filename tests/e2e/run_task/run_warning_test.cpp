@@ -14,8 +14,8 @@ using zt::test::waitUntil;
 
 namespace {
 
-// The shortest run that gets a warning: the lead time (at least 10 s) plus
-// a margin of 10 s.
+// The shortest run warned at the lead time (at least 10 s) rather than soon
+// after its start: the lead time plus a margin of 10 s.
 constexpr int kRunSeconds = 21;
 constexpr int kLeadSeconds = 10;
 
@@ -104,5 +104,31 @@ TEST(RunWarning, ANotificationServerCarriesTheWarningAndItsCancelAbortsTheRun)
     EXPECT_TRUE(waitForNoWindow(h, kCountdown));
     EXPECT_TRUE(waitUntil([&] { return h.notificationCalls().contains(QStringLiteral("CloseNotification(1)")); }));
     waitPastTheFirstDeadline(sinceStart);
+    EXPECT_TRUE(h.logindCalls().isEmpty()) << "nothing is shut down";
+}
+
+TEST(RunWarning, AShortHiddenShutDownIsWarnedAndTheWarningsCancelStopsIt)
+{
+    RunHarness h(RunHarness::Options{false, false, false, true});
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    constexpr int kShortRun = 20;  // far below the default lead time of a minute
+    SchemeLines scheme = shutDownAfter(kShortRun, false);
+    setLine(scheme, "000020", QStringLiteral("3"));
+    h.writeScheme(QStringLiteral("hidden"), scheme);
+    h.start(QStringLiteral("hidden"));
+
+    QStringList calls;
+    ASSERT_TRUE(waitUntil([&] { return !(calls = h.notificationCalls()).isEmpty(); }, std::chrono::seconds(kShortRun)))
+        << "no way back from a hidden shut-down";
+    EXPECT_LT(sinceStart.elapsed(), (kShortRun - 5) * 1000) << "a few seconds after the start";
+    EXPECT_TRUE(calls.front().endsWith(QStringLiteral(" | cancel,postpone)"))) << calls.front().toStdString();
+    EXPECT_EQ(h.view.findOf(h.pid(), kCountdown), 0u) << "mode 3 shows no window while a server warns";
+
+    h.invokeNotificationAction(1, QStringLiteral("cancel"));
+    EXPECT_NE(waitForWindow(h, kMainTitle), 0u) << "the abort brings the main window back";
+    const qint64 past = (kShortRun + 2) * 1000 - sinceStart.elapsed();
+    if (past > 0)
+        QThread::msleep(static_cast<unsigned long>(past));
     EXPECT_TRUE(h.logindCalls().isEmpty()) << "nothing is shut down";
 }

@@ -85,8 +85,17 @@ TEST(PowerWarning, OnlyPowerActionsWithAKnownMomentAndLongEnoughRunsAreWarned)
         {"lock", Action::LockComputer, Condition::AfterDelay, QTime(0, 10, 0), {}, -1},
         {"after idle", Action::ShutDown, Condition::AfterIdle, QTime(0, 10, 0), {}, -1},
         {"idle repeating", Action::Standby, Condition::IdleRepeating, QTime(0, 10, 0), {}, -1},
-        {"shorter than lead + margin", Action::ShutDown, Condition::AfterDelay, QTime(0, 1, 9), {}, -1},
+        // Shorter than the lead time plus the margin: a few seconds after
+        // the start (the first tick comes with the activation), and a very
+        // short countdown at once.
         {"just long enough", Action::ShutDown, Condition::AfterDelay, QTime(0, 1, 10), {}, 60},
+        {"shorter than lead + margin", Action::ShutDown, Condition::AfterDelay, QTime(0, 1, 9), {}, 66},
+        {"twenty seconds", Action::ShutDown, Condition::AfterDelay, QTime(0, 0, 20), {}, 17},
+        {"shorter than the lead time itself", Action::Restart, Condition::AfterDelay, QTime(0, 0, 45), {}, 42},
+        {"ten seconds", Action::ShutDown, Condition::AfterDelay, QTime(0, 0, 10), {}, 7},
+        {"under ten seconds: at once", Action::ShutDown, Condition::AfterDelay, QTime(0, 0, 9), {}, 8},
+        {"three seconds: at once", Action::LogOff, Condition::AfterDelay, QTime(0, 0, 3), {}, 2},
+        {"short cyclic round", Action::Standby, Condition::Cyclic, QTime(0, 0, 30), {}, 27},
         {"switched off", Action::ShutDown, Condition::AfterDelay, QTime(0, 10, 0), {{"000030", "0"}}, -1},
         {"own lead time", Action::ShutDown, Condition::AfterDelay, QTime(0, 10, 0), {{"000031", "300"}}, 300},
         {"lead time not a number", Action::ShutDown, Condition::AfterDelay, QTime(0, 10, 0), {{"000031", "x"}}, 60},
@@ -107,6 +116,38 @@ TEST(PowerWarning, OnlyPowerActionsWithAKnownMomentAndLongEnoughRunsAreWarned)
         h.scheduler.Activate();
         EXPECT_EQ(remainingWhenWarned(h), c.warnedAt) << c.name;
     }
+}
+
+TEST(PowerWarning, TheActionFiresOnTheSameSecondWithOrWithoutTheWarning)
+{
+    for (const QTime delay : {QTime(0, 0, 4), QTime(0, 0, 20), QTime(0, 1, 5), QTime(0, 10, 0)}) {
+        int fired[2] = {};
+        for (bool warned : {false, true}) {
+            Harness h;
+            h.config.set(QStringLiteral("000030"), warned ? QStringLiteral("1") : QStringLiteral("0"));
+            h.task().windowMode = int(task::WindowMode::HideFromTaskbar);
+            shutDownAfter(h, delay);
+            fired[warned] = h.secondsUntilFired(700);
+            EXPECT_EQ(h.power.calls, QStringList{QStringLiteral("exitSession 5")});
+            EXPECT_EQ(h.notifications.calls.isEmpty(), !warned) << delay.toString().toStdString();
+        }
+        EXPECT_EQ(fired[true], fired[false]) << delay.toString().toStdString();
+        EXPECT_EQ(fired[true], QTime(0, 0).secsTo(delay) - 1) << delay.toString().toStdString();
+    }
+}
+
+TEST(PowerWarning, AHiddenShortCountdownIsWarnedAtOnceAndItsWindowComesUpWithoutAServer)
+{
+    Harness h;
+    h.task().windowMode = int(task::WindowMode::HideFromTaskbar);
+    shutDownAfter(h, QTime(0, 0, 5));
+    ASSERT_TRUE(h.notifications.shown);  // with the activation, no tick later
+    EXPECT_FALSE(h.countdown().visible);
+    h.notifications.refuse();
+    EXPECT_TRUE(h.countdown().visible);
+    EXPECT_TRUE(h.countdown().warningLine.visible);
+    EXPECT_EQ(h.view.calls.constLast(), QStringLiteral("alertCountdown"));
+    EXPECT_EQ(h.secondsUntilFired(10), 4);
 }
 
 TEST(PowerWarning, SettingsWrittenByTheOptionsAreReadBackWithinRange)
@@ -216,6 +257,29 @@ TEST(PowerWarning, PostponeWithAPasswordWaitsForTheRightOneAndOtherRequestsStayT
     h.scheduler.TrayAbort();
     h.scheduler.PasswordOk(QStringLiteral("Secret"));
     EXPECT_FALSE(h.scheduler.state().armed);
+}
+
+TEST(PowerWarning, APostponeWaitingForThePasswordIsDroppedWhenItsRoundFires)
+{
+    Harness h;
+    protect(h);
+    h.task().action = Action::Standby;
+    h.task().condition = Condition::Cyclic;
+    h.task().cyclicPeriod.time = QTime(0, 3, 0, 1);
+    h.scheduler.Activate();
+    ASSERT_EQ(remainingWhenWarned(h), 60);
+    h.notifications.click(QStringLiteral("postpone"));
+    ASSERT_TRUE(h.shown().prompt.visible);
+    EXPECT_EQ(h.secondsUntilFired(61), -1);  // a cyclic run goes on after its round
+    ASSERT_EQ(h.power.calls.filter(QStringLiteral("suspend")).size(), 1);
+    h.second(10);
+
+    h.scheduler.PasswordOk(QStringLiteral("Secret"));
+    EXPECT_FALSE(h.shown().prompt.visible);
+    EXPECT_TRUE(h.countdown().enabled);
+    EXPECT_TRUE(h.scheduler.state().armed);
+    EXPECT_EQ(h.countdown().label8.text, QStringLiteral("00:02:49"));  // not moved
+    EXPECT_EQ(remainingWhenWarned(h), 60);                               // and warned in its turn
 }
 
 TEST(PowerWarning, WithoutANotificationServerTheCountdownWindowComesUpWithTheWarning)

@@ -227,6 +227,41 @@ TEST(Password, ClosingFromTheTray)
     }
 }
 
+TEST(Password, ClosingTheMainWindowOfAProtectedRunKeepsWhatTheRunHolds)
+{
+    // A shut-down in its warning, and a screen saver kept off.
+    for (Action action : {Action::ShutDown, Action::ScreensaverOff}) {
+        Harness h;
+        protect(h);
+        h.task().action = action;
+        h.task().delay.time = QTime(0, 2, 0, 1);
+        h.scheduler.Activate();
+        h.second(61);
+        ASSERT_EQ(bool(h.notifications.shown), action == Action::ShutDown);
+        h.screenSaver.calls.clear();
+
+        EXPECT_FALSE(h.scheduler.CloseMainWindow());
+        EXPECT_TRUE(h.shown().prompt.visible);
+        h.scheduler.PasswordCancel();
+        EXPECT_TRUE(h.scheduler.state().armed);
+        EXPECT_TRUE(h.screenSaver.calls.isEmpty()) << int(action);
+        if (action == Action::ShutDown) {
+            ASSERT_TRUE(h.notifications.shown);
+            h.second();
+            EXPECT_EQ(h.notifications.shown->body, QStringLiteral("[001940] 00:00:57"));
+        }
+    }
+    // Unprotected, the window closes and the clean-up runs.
+    Harness h;
+    h.task().action = Action::ShutDown;
+    h.task().delay.time = QTime(0, 2, 0, 1);
+    h.scheduler.Activate();
+    h.second(61);
+    ASSERT_TRUE(h.notifications.shown);
+    EXPECT_TRUE(h.scheduler.CloseMainWindow());
+    EXPECT_FALSE(h.notifications.shown);
+}
+
 TEST(Password, EmptyPasswordStartsUnprotected)
 {
     Harness h;
