@@ -3,9 +3,11 @@
 #include "app/command_line.h"
 #include "app/dialogs/auxiliary_services.h"
 #include "app/editor/editor_dialogs.h"
+#include "app/instances/running_tasks_bar.h"
 #include "app/language_chooser.h"
 #include "app/main_window.h"
 #include "app/program_model.h"
+#include "app/quick_task.h"
 #include "app/run/run_surfaces.h"
 #include "app/startup.h"
 #include "app/toolkit_translations.h"
@@ -19,6 +21,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 #include <memory>
 
 namespace zt::app {
@@ -37,7 +40,7 @@ QPoint centredOnScreen(const QWidget& w)
 
 }  // namespace
 
-int runApplication(int argc, char** argv)
+int runApplication(int argc, char** argv, const QuickStart* quick)
 {
     // The scheme is the program's, never one of the toolkit's own options.
     const QString schemeArgument = takeSchemeArgument(argc, argv);
@@ -62,7 +65,7 @@ int runApplication(int argc, char** argv)
 
     ToolkitTranslations toolkitTexts;
     toolkitTexts.apply(state.catalogue.languageCode());
-    ProgramModel model(state, platform);
+    ProgramModel model(state, platform, !quick);
     WindowPlacement placement(state.folders.configFolder);
     QTimer moveSettled;
     moveSettled.setSingleShot(true);
@@ -110,6 +113,8 @@ int runApplication(int argc, char** argv)
     auxiliary.setQuit([&] { app.quit(); });
     form.setStartupReport(model.autoloadReport());
     form.setCommandLineScheme(schemeArgument);
+    if (schemeArgument.isEmpty())
+        instances::RunningTasksBar::attach(form, state.catalogue);
     run::RunSurfaces::Hooks runHooks;
     runHooks.view.previewStopped = [&form] { form.stopSoundPreview(); };
     runHooks.view.quit = [] { QCoreApplication::quit(); };
@@ -120,7 +125,22 @@ int runApplication(int argc, char** argv)
 
     form.adjustSize();
     form.move(placement.restore(PlacedWindow::Main, centredOnScreen(form)));
-    form.show();
+    if (quick) {
+        // Refused, the task says why where it was typed, and no window shows.
+        QString refusal = composeQuickTask(model.editor(), quick->task, quick->password, state.catalogue);
+        if (refusal.isEmpty()) {
+            runs->view().setWarningSink([&refusal](const QString& text) { refusal = text; });
+            runs->scheduler().Activate();
+            runs->view().setWarningSink({});
+        }
+        if (!refusal.isEmpty() || !runs->scheduler().state().armed) {
+            refusal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            std::fprintf(stderr, "zentor-timer: %s\n", qPrintable(refusal));
+            return kExitWrongUse;
+        }
+    } else {
+        form.show();
+    }
     model.monitors().startProcessorSampler();
     auxiliary.startTimers();
     return app.exec();

@@ -7,7 +7,7 @@
 
 namespace zt::app {
 
-ProgramModel::ProgramModel(StartupState& startup, LinuxPlatform& platform)
+ProgramModel::ProgramModel(StartupState& startup, LinuxPlatform& platform, bool autoload)
     : startup_(startup)
     , platform_(platform)
     , monitors_(platform_.idle, platform_.processorLoad, platform_.network, platform_.windows, platform_.processes)
@@ -34,7 +34,8 @@ ProgramModel::ProgramModel(StartupState& startup, LinuxPlatform& platform)
     const platform::PowerAvailability power = platform_.power.availability();
     editor_->setPowerActionsAvailable(power.shutdown, power.suspend, power.hibernate);
     editor_->RadioButton10Click();
-    autoload_ = task::AutoloadTask(*editor_, startup_.folders.configFolder);
+    if (autoload)
+        autoload_ = task::AutoloadTask(*editor_, startup_.folders.configFolder);
     editor_->setCpuDisplayRunning(true);
 }
 

@@ -57,7 +57,9 @@ struct LinuxPlatform {
 class ProgramModel {
 public:
     // Runs start-up from the scheme list to the twelve-hour clock flag.
-    ProgramModel(StartupState& startup, LinuxPlatform& platform);
+    // `autoload` false leaves the editor in its start state (a task given on
+    // the command line is composed from there).
+    ProgramModel(StartupState& startup, LinuxPlatform& platform, bool autoload = true);
 
     LinuxPlatform& platform() { return platform_; }
     engine::SystemMonitors& monitors() { return monitors_; }

@@ -13,6 +13,7 @@
 #include "engine/monitors.h"
 #include "engine/power_warning.h"
 #include "engine/run_state.h"
+#include "engine/run_summary.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/input.h"
@@ -135,16 +136,25 @@ public:
 
     // Undoes what a run changed; also used when the program ends.
     void EndOfRunCleanup();
-
     // The main window's close: false refuses it (a protected armed run asks
     // for the password instead and keeps everything it runs with).
     bool CloseMainWindow();
+
     // The warning before a power action: its Cancel (the abort, password
     // included) and its Postpone (the action 10 minutes later, with the
     // password as for a pause). The notification's buttons come here by
     // themselves; the countdown window's postpone button calls WarningPostpone.
     void WarningCancel();
     void WarningPostpone();
+
+    // Another program's view of the run and its requests (a second start of
+    // this program, the command line). They act as the countdown window's own
+    // buttons do: a protected abort or pause asks for the password on screen.
+    bool runsForOthers() const;
+    RunSummary Summary() const;
+    RemoteAnswer RemoteShow();
+    RemoteAnswer RemoteAbort();
+    RemoteAnswer RemotePause();
 
 private:
     // Activation and its texts.

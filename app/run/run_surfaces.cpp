@@ -16,6 +16,10 @@ RunSurfaces::RunSurfaces(ProgramModel& model, StartupState& startup, QWidget& ma
     : model_(model)
     , startup_(startup)
 {
+    hooks.view.rendered = [this] {
+        if (instanceService_)
+            instanceService_->runChanged();
+    };
     view_ = std::make_unique<RunView>(startup.catalogue, startup.folders.configFolder, &mainWindow, &placement,
                                       std::move(hooks.view));
     timers_ = std::make_unique<EngineTimers>(EngineTimers::Handlers{
@@ -53,6 +57,7 @@ RunSurfaces::RunSurfaces(ProgramModel& model, StartupState& startup, QWidget& ma
     };
     deps.notifications = &p.notifications;
     scheduler_ = std::make_unique<Scheduler>(std::move(deps));
+    instanceService_ = std::make_unique<instances::InstanceService>(*scheduler_);
     // The action player reports its end on the UI thread.
     p.actionPlayer.setDoneHandler([this] { scheduler_->ActionSoundEnded(); });
     connectWindows();

@@ -1,6 +1,7 @@
 #pragma once
 // The running program's side of a task: one scheduler for the program's
 // life, fed by the program model, with its timers and the run windows.
+#include "app/instances/instance_service.h"
 #include "app/run/engine_timers.h"
 #include "app/run/run_view.h"
 #include "engine/scheduler.h"
@@ -32,6 +33,7 @@ public:
     engine::Scheduler& scheduler() { return *scheduler_; }
     RunView& view() { return *view_; }
     EngineTimers& timers() { return *timers_; }
+    instances::InstanceService& instanceService() { return *instanceService_; }
 
     // The main window's close: false refuses it (a protected armed task asks
     // for the password instead).
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<RunView> view_;
     std::unique_ptr<EngineTimers> timers_;
     std::unique_ptr<engine::Scheduler> scheduler_;
+    std::unique_ptr<instances::InstanceService> instanceService_;
 };
 
 }  // namespace zt::app::run

@@ -64,6 +64,8 @@ void RunView::render(const engine::Screen& s)
     program_.render(s.results.program, s.results.programContent);
     closeProgram_.render(s.results.closeProgram, s.results.closeProgramContent);
     tray_.render(s.shell);
+    if (hooks_.rendered)
+        hooks_.rendered();
 }
 
 void RunView::renderShell(const engine::ShellScreen& shell)
@@ -151,6 +153,10 @@ void RunView::updateCountdownTitle()
 
 void RunView::showWarning(const QString& text, const QString& caption)
 {
+    if (warningSink_) {
+        warningSink_(text);
+        return;
+    }
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, mainWindow_);
     box.exec();
 }

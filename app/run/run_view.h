@@ -27,6 +27,7 @@ public:
     struct Hooks {
         std::function<void()> previewStopped;  // the editor shows its play button again
         std::function<void()> quit;            // ends the program
+        std::function<void()> rendered;        // after each change the scheduler shows
     };
 
     // `mainWindow` may be null (tests). `placement` may be null: the window is centred.
@@ -56,6 +57,10 @@ public:
     ResultWindowFrame& resultWindow(actions::ResultWindowKind kind);
     TrayIcon& tray() { return tray_; }
 
+    // While set, the scheduler's warnings go there instead of a message box
+    // (a task from the command line reports on the terminal).
+    void setWarningSink(std::function<void(const QString& text)> sink) { warningSink_ = std::move(sink); }
+
     // Mode 2 needs a tray; without one the run is shown as in mode 1.
     void setTrayAvailableForTesting(std::optional<bool> available) { trayOverride_ = available; }
 
@@ -71,6 +76,7 @@ private:
     QWidget* mainWindow_;
     WindowPlacement* placement_;
     Hooks hooks_;
+    std::function<void(const QString& text)> warningSink_;
     CountdownWindow countdown_;
     PasswordPrompt prompt_;
     MessageWindow message_;

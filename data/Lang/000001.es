@@ -345,3 +345,15 @@
 001990&Sí
 001991&No
 001992Dónde guardar la captura
+002050Tareas ya en marcha:
+002051%1 a las %2 (dentro de %3)
+002052Mostrar
+002053Cancelar
+002054Muestra la ventana de cuenta atrás de esta tarea.
+002055Cancela esta tarea; una tarea con contraseña de cancelación la pide en su propia pantalla.
+002056%1 h %2 min
+002057%1 min
+002058%1 s
+002059%1 (en pausa, quedan %2)
+002060Esta tarea pide su contraseña de cancelación: la ventana está en la pantalla.
+002061«%1» no está disponible ahora en este equipo.

@@ -345,3 +345,15 @@
 001990&Tak
 001991&Nie
 001992Gdzie zapisać zrzut ekranu
+002050Zadania już uruchomione:
+002051%1 o %2 (za %3)
+002052Pokaż
+002053Przerwij
+002054Pokazuje okno odliczania tego zadania.
+002055Przerywa to zadanie; zadanie z hasłem przerwania prosi o nie na swoim ekranie.
+002056%1 godz. %2 min
+002057%1 min
+002058%1 s
+002059%1 (wstrzymane, pozostało %2)
+002060To zadanie prosi o hasło przerwania: okno hasła jest na ekranie.
+002061Akcja „%1” nie jest teraz dostępna na tym komputerze.

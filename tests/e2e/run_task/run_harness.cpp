@@ -365,6 +365,12 @@ RunHarness::~RunHarness()
         process.kill();
         process.waitForFinished(3000);
     }
+    for (auto& other : others) {
+        if (other->state() != QProcess::NotRunning) {
+            other->kill();
+            other->waitForFinished(3000);
+        }
+    }
     if (trayPid > 0)
         stopChild(trayPid);
 }
@@ -391,7 +397,7 @@ void RunHarness::setConfig(const char* key, const QString& value)
     f.write(QByteArray(key) + value.toUtf8() + "\r\n");
 }
 
-void RunHarness::start(const QString& scheme)
+QProcessEnvironment RunHarness::environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("XDG_SESSION_ID"));
@@ -405,12 +411,52 @@ void RunHarness::start(const QString& scheme)
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QString::fromStdString(systemBus.address()));
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromStdString(sessionBus.address()));
-    process.setProcessEnvironment(env);
+    return env;
+}
+
+void RunHarness::start(const QString& scheme)
+{
+    process.setProcessEnvironment(environment());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(QStringLiteral(ZT_PROGRAM), {scheme});
     if (!process.waitForStarted(5000))
         throw std::runtime_error("the program did not start");
+}
+
+QProcess& RunHarness::startAnother(const QStringList& arguments)
+{
+    auto& p = *others.emplace_back(std::make_unique<QProcess>());
+    p.setProcessEnvironment(environment());
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(QStringLiteral(ZT_PROGRAM), arguments);
+    if (!p.waitForStarted(5000))
+        throw std::runtime_error("the program did not start");
+    return p;
+}
+
+RunHarness::Finished RunHarness::runToEnd(const QStringList& arguments, bool withDisplay, const QString& launcher)
+{
+    QProcess p;
+    QProcessEnvironment env = environment();
+    if (!withDisplay)
+        env.remove(QStringLiteral("DISPLAY"));
+    p.setProcessEnvironment(env);
+    if (launcher.isEmpty())
+        p.start(QStringLiteral(ZT_PROGRAM), arguments);
+    else
+        p.start(launcher, QStringList{QStringLiteral(ZT_PROGRAM)} + arguments);
+    Finished f;
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished(3000);
+        return f;
+    }
+    f.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    f.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    f.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return f;
 }
 
 bool RunHarness::waitForExit(int ms)

@@ -81,6 +81,20 @@ public:
     void setConfig(const char* key, const QString& value);
     // Starts the program with the scheme's name as its argument.
     void start(const QString& scheme);
+    // Another instance in the same session (no scheme: the editor); the
+    // harness stops it at the end.
+    QProcess& startAnother(const QStringList& arguments);
+    // Runs the program with these arguments to its end: exit status, and
+    // what it printed. `withDisplay` false leaves DISPLAY unset.
+    struct Finished {
+        int status = -1;
+        QString out;
+        QString err;
+    };
+    // `launcher` runs the program (as `launcher program arguments`) when given.
+    Finished runToEnd(const QStringList& arguments, bool withDisplay = false, const QString& launcher = {});
+    // The environment the program runs in.
+    QProcessEnvironment environment() const;
     long pid() const { return long(process.processId()); }
     bool waitForExit(int ms);
     // Calls of logind's manager and of the session manager, as "Method(args)".
@@ -104,6 +118,7 @@ public:
     std::unique_ptr<DbusMock> notifications;
     QTemporaryDir home;
     QProcess process;
+    std::vector<std::unique_ptr<QProcess>> others;
     pid_t trayPid = -1;
 
 private:

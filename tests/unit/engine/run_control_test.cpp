@@ -262,6 +262,62 @@ TEST(Password, ClosingTheMainWindowOfAProtectedRunKeepsWhatTheRunHolds)
     EXPECT_FALSE(h.notifications.shown);
 }
 
+TEST(RemoteControl, OthersSeeTheRunAndControlItAsTheCountdownWindowDoes)
+{
+    for (bool withPassword : {false, true}) {
+        Harness h;
+        if (withPassword)
+            protect(h);
+        h.task().action = Action::ShutDown;
+        h.task().windowMode = int(task::WindowMode::HideFromTaskbar);
+        h.task().delay.time = QTime(1, 0, 0, 1);
+        EXPECT_FALSE(h.scheduler.runsForOthers());
+        EXPECT_EQ(h.scheduler.RemoteAbort(), RemoteAnswer::NoRun);
+        h.scheduler.Activate();
+        h.second(5);
+        h.clock.advanceMs(400);  // asked between two ticks
+
+        ASSERT_TRUE(h.scheduler.runsForOthers());
+        RunSummary s = h.scheduler.Summary();
+        EXPECT_EQ(s.action, QStringLiteral("shutdown"));
+        EXPECT_EQ(s.condition, QStringLiteral("after-delay"));
+        EXPECT_EQ(s.headline, h.countdown().label1.text);
+        EXPECT_EQ(s.remainingSeconds, 3593);
+        EXPECT_EQ(h.clock.now().msecsTo(s.end), 3593600);
+        EXPECT_FALSE(s.paused);
+        EXPECT_EQ(s.windowMode, 3);
+        EXPECT_EQ(s.passwordProtected, withPassword);
+
+        // Show brings up the window a hidden run does not show.
+        EXPECT_EQ(h.scheduler.RemoteShow(), RemoteAnswer::Done);
+        EXPECT_TRUE(h.countdown().visible);
+
+        // Pause and abort ask for the password on screen, and nothing happens until it comes.
+        EXPECT_EQ(h.scheduler.RemotePause(), withPassword ? RemoteAnswer::PasswordRequired : RemoteAnswer::Done);
+        if (withPassword) {
+            EXPECT_TRUE(h.shown().prompt.visible);
+            EXPECT_EQ(h.view.calls.constLast(), QStringLiteral("bringToFront"));
+            EXPECT_FALSE(h.scheduler.Summary().paused);
+            h.scheduler.PasswordOk(QStringLiteral("Secret"));
+        }
+        EXPECT_TRUE(h.scheduler.Summary().paused);
+        h.clock.advanceMs(60000);
+        EXPECT_EQ(h.scheduler.Summary().remainingSeconds, 3594) << "a paused run is due that long after it resumes";
+        EXPECT_EQ(h.scheduler.RemotePause(), RemoteAnswer::Done) << "resuming needs no password";
+
+        EXPECT_EQ(h.scheduler.RemoteAbort(), withPassword ? RemoteAnswer::PasswordRequired : RemoteAnswer::Done);
+        if (withPassword) {
+            EXPECT_TRUE(h.shown().prompt.visible);
+            EXPECT_TRUE(h.scheduler.runsForOthers());
+            h.second(3);
+            EXPECT_TRUE(h.scheduler.timerRunning(EngineTimer::Tick)) << "the run keeps counting while the prompt asks";
+            h.scheduler.PasswordOk(QStringLiteral("Secret"));
+        }
+        EXPECT_FALSE(h.scheduler.runsForOthers());
+        EXPECT_EQ(h.scheduler.RemoteShow(), RemoteAnswer::NoRun);
+    }
+}
+
 TEST(Password, EmptyPasswordStartsUnprotected)
 {
     Harness h;
