@@ -45,7 +45,10 @@ InstanceService::~InstanceService()
 
 void InstanceService::runChanged()
 {
-    if (pending_ || scheduler_.runsForOthers() == registered_)
+    const bool wanted = scheduler_.runsForOthers();
+    if (!wanted)
+        unreachable_ = false;
+    if (pending_ || wanted == registered_ || (wanted && unreachable_))
         return;
     pending_ = true;
     QTimer::singleShot(0, this, [this] {
@@ -68,6 +71,7 @@ void InstanceService::apply()
         return;
     }
     if (!bus.isConnected()) {
+        unreachable_ = true;  // said once per run, not at every tick
         std::fprintf(stderr, "zentor-timer: no session bus, so other starts cannot reach this task: %s\n",
                      qPrintable(bus.lastError().message()));
         return;
@@ -78,6 +82,7 @@ void InstanceService::apply()
         std::fprintf(stderr, "zentor-timer: cannot take the name %s on the session bus: %s\n", qPrintable(name),
                      qPrintable(bus.lastError().message()));
         bus.unregisterObject(QLatin1String(kObjectPath));
+        unreachable_ = true;
         return;
     }
     registered_ = true;

@@ -55,6 +55,8 @@ private:
     engine::Scheduler& scheduler_;
     bool registered_ = false;
     bool pending_ = false;
+    // The bus could not be reached for this run.
+    bool unreachable_ = false;
 };
 
 }  // namespace zt::app::instances
