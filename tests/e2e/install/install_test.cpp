@@ -157,8 +157,11 @@ TEST_F(Installed, HelpAndVersionPrintWithoutADisplayOrADataFolder)
     const QString manual = flat(man.out);
     // Entries of the help: "  -h, --help     Show ..." with continuation lines
     // indented under the description.
+    // The sections after the parser's own (running tasks, tasks from the
+    // command line, exit status) are checked by their option names.
+    const QString options = help.out.section(QStringLiteral("Options:"), 1).section(QStringLiteral("\n\nTasks already running"), 0, 0);
     QList<QPair<QString, QString>> entries;
-    for (const QString& line : help.out.section(QStringLiteral("Options:"), 1).split(u'\n', Qt::SkipEmptyParts)) {
+    for (const QString& line : options.split(u'\n', Qt::SkipEmptyParts)) {
         if (line == QStringLiteral("Arguments:"))
             continue;
         const QString trimmed = line.trimmed();
@@ -173,7 +176,19 @@ TEST_F(Installed, HelpAndVersionPrintWithoutADisplayOrADataFolder)
         EXPECT_TRUE(manual.contains(names)) << names.toStdString();
         EXPECT_TRUE(manual.contains(flat(description))) << description.toStdString();
     }
-    const QString summary = flat(help.out.section(QStringLiteral("\n\n"), 0, 0).section(u'\n', 1));
+    for (const char* name : {"--list", "--cancel [PID|all]", "--show [PID]",
+                             "--shutdown, --restart, --logout, --suspend, --hibernate, --lock", "--force",
+                             "--in DURATION", "--at HH:MM[:SS]", "--idle DURATION", "--mode MODE", "--password-prompt"}) {
+        EXPECT_TRUE(help.out.contains(QLatin1String(name))) << name;
+        EXPECT_TRUE(manual.contains(QLatin1String(name))) << name;
+    }
+    // The description under the usage lines (those of the other forms are indented).
+    QStringList described;
+    for (const QString& line : help.out.section(QStringLiteral("\n\n"), 0, 0).split(u'\n').mid(1)) {
+        if (!line.startsWith(u' '))
+            described << line;
+    }
+    const QString summary = flat(described.join(u' '));
     EXPECT_TRUE(manual.contains(summary)) << summary.toStdString();
 }
 
