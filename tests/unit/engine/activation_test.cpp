@@ -221,7 +221,8 @@ TEST(Activation, TasksTheSessionCannotPerformAreRefusedWithTheReason)
     // The same tasks in an X11 session run as before.
     Harness x11;
     x11.editor.setSessionCapabilities(platform::SessionCapabilities::x11());
-    x11.task().action = Action::Screenshot;
+    x11.task().action = Action::KeyPress;
+    x11.task().hotKey = 0x41;
     x11.task().condition = Condition::AfterIdle;
     x11.task().afterIdleTime.time = QTime(0, 0, 10, 1);
     x11.scheduler.Activate();
