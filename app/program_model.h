@@ -7,6 +7,7 @@
 #include "engine/monitors/system_monitors.h"
 #include "actions/screenshot.h"
 #include "platform/linux/audio_sdl_player.h"
+#include "platform/linux/idle_wayland.h"
 #include "platform/linux/idle_x11.h"
 #include "platform/linux/image_file_writer.h"
 #include "platform/linux/input_xtest.h"
@@ -17,9 +18,13 @@
 #include "platform/linux/processor_load_proc.h"
 #include "platform/linux/screen_x11.h"
 #include "platform/linux/screensaver_linux.h"
+#include "platform/linux/session_probe.h"
 #include "platform/linux/shell_linux.h"
 #include "platform/linux/system_linux.h"
 #include "platform/linux/x11_connection.h"
+#include "platform/linux/windows_kwin.h"
+#include "platform/linux/windows_session.h"
+#include "platform/linux/windows_wlr.h"
 #include "platform/linux/x11_windows.h"
 #include "task/autoload.h"
 #include "task/history.h"
@@ -30,12 +35,25 @@
 
 namespace zt::app {
 
+// The idle reader and the window list this session offers (see the probe).
+std::unique_ptr<platform::IdleTime> idleTimeFor(const platform::SessionCapabilities& session,
+                                                platform::linux_impl::X11Connection& x11);
+std::unique_ptr<platform::Windows> windowsFor(const platform::SessionCapabilities& session,
+                                              platform::linux_impl::X11Windows& x11Windows);
+
 // The machine, as the models reach it on Linux.
 struct LinuxPlatform {
+    LinuxPlatform();
+
     platform::linux_impl::LinuxSystemInfo system;
+    // Decided before any of the paths below is chosen; read by the editor and by activation.
+    platform::SessionCapabilities session = platform::linux_impl::probeSession();
     platform::linux_impl::X11Connection x11;
-    platform::linux_impl::X11Windows windows{x11};
-    platform::linux_impl::X11IdleTime idle{x11};
+    platform::linux_impl::X11Windows x11Windows{x11};
+    std::unique_ptr<platform::Windows> windowsImpl = windowsFor(session, x11Windows);
+    platform::Windows& windows = *windowsImpl;
+    std::unique_ptr<platform::IdleTime> idleImpl = idleTimeFor(session, x11);
+    platform::IdleTime& idle = *idleImpl;
     platform::linux_impl::ProcStatProcessorLoad processorLoad;
     platform::linux_impl::ProcNetDevNetwork network;
     platform::linux_impl::ProcProcesses processes;

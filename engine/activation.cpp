@@ -60,6 +60,13 @@ bool Scheduler::activateCountdown()
     setTimer(EngineTimer::ReminderDelay, false);
     actions::PreviewStop(deps_.platform.previewPlayer);
 
+    // Before the field checks: no fix to the task's fields would make it run
+    // in this session, so the user hears the reason first.
+    if (const QString refusal = deps_.editor.sessionRefusalId(); !refusal.isEmpty()) {
+        render();
+        deps_.view.showWarning(deps_.catalogue.text(refusal), text("000203"));
+        return false;
+    }
     if (!ValidateTaskFields())
         return false;
 

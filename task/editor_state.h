@@ -65,8 +65,25 @@ struct EditorState {
     bool timer_mouse = false;    // live cursor position in the mouse panel
     bool SpeedButton26Enabled = false;  // pick the click point
 
-    bool isActionEnabled(Action a) const { return actionEnabled[static_cast<int>(a)]; }
-    bool isConditionEnabled(Condition c) const { return conditionEnabled[static_cast<int>(c)]; }
+    // What the desktop session cannot do, whatever the rules above decide:
+    // catalogue identifiers of the reason (empty: the session can), and of a
+    // note about how it is done where it can.
+    std::array<QString, kActionCount> actionSessionReason{};
+    std::array<QString, kConditionCount> conditionSessionReason{};
+    std::array<QString, kActionCount> actionSessionNote{};
+    std::array<QString, kConditionCount> conditionSessionNote{};
+    QString byTitleReason;            // RadioButton10, RadioButton22
+    QString preActionScreenshotReason; // CheckBox4
+    QString preActionScreenshotNote;
+
+    bool isActionEnabled(Action a) const
+    {
+        return actionEnabled[static_cast<int>(a)] && actionSessionReason[static_cast<int>(a)].isEmpty();
+    }
+    bool isConditionEnabled(Condition c) const
+    {
+        return conditionEnabled[static_cast<int>(c)] && conditionSessionReason[static_cast<int>(c)].isEmpty();
+    }
 };
 
 }  // namespace zt::task

@@ -36,6 +36,7 @@
 //   CheckBox8 from the file                  setChecked(CheckBox8), reapplyQuietVisibility()
 //   ScreensaverOff left checked              runActionClick() once more
 // Hints the reader sets itself (ComboBox9, ComboBox10) go through record().
+#include "platform/session_capabilities.h"
 #include "task/editor_state.h"
 #include "task/task_record.h"
 
@@ -103,6 +104,18 @@ public:
     // Power actions the system does not allow are offered disabled
     // (RadioButton1, RadioButton4, RadioButton5).
     void setPowerActionsAvailable(bool shutdown, bool suspend, bool hibernate);
+    // What the desktop session can do. Actions, conditions and options it
+    // cannot perform are offered disabled with the reason as their hint; where
+    // windows cannot be found by title, the by-title choices are disabled and
+    // by program file name becomes the choice (a task loaded later may still
+    // ask for a title: activation refuses it).
+    void setSessionCapabilities(const platform::SessionCapabilities& capabilities);
+    const platform::SessionCapabilities& sessionCapabilities() const { return session_; }
+    // Catalogue identifier of the reason why this session cannot run the task
+    // as composed; empty when it can.
+    QString sessionRefusalId() const;
+    // The text of a catalogue identifier in the current language.
+    QString catalogueText(const QString& id) const;
     // The live processor-load display, also switched by the condition clicks.
     void setCpuDisplayRunning(bool running);
 
@@ -238,6 +251,7 @@ Q_SIGNALS:
     void soundPreviewStopRequested();
 
 private:
+    platform::SessionCapabilities session_ = platform::SessionCapabilities::x11();
     // Handlers call one another; the window hears about the result once, when
     // the outermost one returns.
     class ChangeScope {

@@ -351,6 +351,7 @@ void EditorBinder::refresh()
     refreshFields();
     refreshPickers();
     refreshOthers();
+    refreshSession();
     refreshing_ = false;
     Q_EMIT refreshed();
 }
@@ -382,6 +383,39 @@ void EditorBinder::refreshRadioGroups()
             b->setChecked(true);
         }
     }
+}
+
+void EditorBinder::refreshSession()
+{
+    const task::EditorState& s = editor_.state();
+    // The reason why the session cannot, else the note on how it does; the
+    // other controls' hints are the catalogue's and stay as they are.
+    const auto hint = [this](QWidget* w, const QString& reasonId, const QString& noteId, const QString& base = {}) {
+        const QString id = reasonId.isEmpty() ? noteId : reasonId;
+        if (id.isEmpty())
+            return;
+        const QString text = editor_.catalogueText(id);
+        w->setToolTip(base.isEmpty() ? text : base + QLatin1Char('\n') + text);
+    };
+    for (const NamedAction& a : kActionRadios) {
+        const auto i = static_cast<std::size_t>(a.action);
+        hint(actions_->button(static_cast<int>(a.action)), s.actionSessionReason[i], s.actionSessionNote[i]);
+    }
+    for (const NamedCondition& c : kConditionRadios) {
+        const auto i = static_cast<std::size_t>(c.condition);
+        hint(conditions_->button(static_cast<int>(c.condition)), s.conditionSessionReason[i],
+             s.conditionSessionNote[i]);
+    }
+    for (const char* name : {"RadioButton10", "RadioButton22"}) {
+        auto* button = find<QAbstractButton>(QLatin1String(name));
+        button->setEnabled(s.byTitleReason.isEmpty());
+        hint(button, s.byTitleReason, {});
+    }
+    auto* preShot = find<QCheckBox>(QStringLiteral("CheckBox4"));
+    if (!s.preActionScreenshotReason.isEmpty())
+        preShot->setEnabled(false);
+    hint(preShot, s.preActionScreenshotReason, s.preActionScreenshotNote,
+         s.preActionScreenshotReason.isEmpty() ? editor_.catalogueText(QStringLiteral("001636")) : QString());
 }
 
 void EditorBinder::refreshPanels()

@@ -51,6 +51,7 @@ private:
     void refreshFields();
     void refreshPickers();
     void refreshOthers();
+    void refreshSession();
     void moveSharedControls();
     void paintField(QWidget* widget, bool invalid);
 

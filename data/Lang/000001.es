@@ -345,6 +345,13 @@
 001990&Sí
 001991&No
 001992Dónde guardar la captura
+002000En este escritorio no se puede leer el tiempo de inactividad.
+002001Este escritorio no ofrece ninguna forma de mantener desactivado el salvapantallas.
+002002Este escritorio no permite a los programas encontrar ventanas por su título; elija el programa por su nombre de archivo.
+002003En este escritorio todavía no se pueden tomar capturas de pantalla: una imagen tomada a través de X11 saldría negra.
+002004En este escritorio todavía no se pueden enviar pulsaciones de teclas: solo llegarían a las ventanas X11.
+002005En este escritorio todavía no se pueden enviar clics del ratón: solo llegarían a las ventanas X11.
+002006El escritorio informa del tiempo de inactividad; una ventana que mantiene la pantalla activa (por ejemplo, un vídeo en reproducción) cuenta como actividad.
 002050Tareas ya en marcha:
 002051%1 a las %2 (dentro de %3)
 002052Mostrar

@@ -345,6 +345,13 @@
 001990&Tak
 001991&Nie
 001992Gdzie zapisać zrzut ekranu
+002000Na tym pulpicie nie można odczytać czasu bezczynności.
+002001Ten pulpit nie pozwala wyłączyć wygaszacza ekranu.
+002002Ten pulpit nie pozwala programom odnajdywać okien po tytule; wybierz program po nazwie pliku.
+002003Na tym pulpicie nie można jeszcze robić zrzutów ekranu: obraz pobrany przez X11 byłby czarny.
+002004Na tym pulpicie nie można jeszcze wysyłać naciśnięć klawiszy: dotarłyby tylko do okien X11.
+002005Na tym pulpicie nie można jeszcze wysyłać kliknięć myszą: dotarłyby tylko do okien X11.
+002006Czas bezczynności podaje pulpit; okno, które nie pozwala wygasić ekranu (na przykład odtwarzany film), liczy się jako aktywność.
 002050Zadania już uruchomione:
 002051%1 o %2 (za %3)
 002052Pokaż

@@ -3,6 +3,8 @@
 #include "platform/linux/dbus_names.h"
 
 #include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QVariantMap>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
@@ -32,6 +34,12 @@ LinuxScreenSaver::~LinuxScreenSaver()
         XCloseDisplay(display_);
 }
 
+void LinuxScreenSaver::useWaylandMechanism(const QString& mechanism)
+{
+    wayland_ = true;
+    waylandMechanism_ = mechanism;
+}
+
 bool LinuxScreenSaver::setActive(bool active)
 {
     if (active) {
@@ -40,11 +48,45 @@ bool LinuxScreenSaver::setActive(bool active)
             released = uninhibitOverDBus() && released;
         if (xSuspended_)
             released = suspendOnX(false) && released;
+        if (!portalRequest_.isEmpty())
+            released = releasePortal() && released;
         return released;
     }
-    if (cookie_ || xSuspended_)
+    if (cookie_ || xSuspended_ || !portalRequest_.isEmpty())
         return true;
-    return inhibitOverDBus() || suspendOnX(true);
+    if (!wayland_)
+        return inhibitOverDBus() || suspendOnX(true);
+    if (waylandMechanism_ == kService)
+        return inhibitOverDBus();
+    if (waylandMechanism_ == QLatin1String("org.freedesktop.portal.Inhibit"))
+        return inhibitOverPortal();
+    return false;
+}
+
+bool LinuxScreenSaver::inhibitOverPortal()
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.portal.Inhibit"), QStringLiteral("Inhibit"));
+    constexpr uint kInhibitIdle = 8;
+    message.setArguments({QString(), kInhibitIdle,
+                          QVariantMap{{QStringLiteral("reason"), QStringLiteral("A task keeps the screen saver off")}}});
+    const QDBusMessage reply = sessionBus_.call(message, QDBus::Block, kCallTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    portalRequest_ = qvariant_cast<QDBusObjectPath>(reply.arguments().constFirst()).path();
+    return !portalRequest_.isEmpty();
+}
+
+bool LinuxScreenSaver::releasePortal()
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.portal.Desktop"),
+                                                          portalRequest_, QStringLiteral("org.freedesktop.portal.Request"),
+                                                          QStringLiteral("Close"));
+    message.setAutoStartService(false);
+    const QDBusMessage reply = sessionBus_.call(message, QDBus::Block, kCallTimeoutMs);
+    portalRequest_.clear();
+    return reply.type() == QDBusMessage::ReplyMessage;
 }
 
 bool LinuxScreenSaver::inhibitOverDBus()

@@ -401,6 +401,9 @@ QProcessEnvironment RunHarness::environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("XDG_SESSION_ID"));
+    // An X11 session, whatever the session the tests run in.
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("XDG_SESSION_TYPE"));
     env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(x.display()));
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/.local/share"));

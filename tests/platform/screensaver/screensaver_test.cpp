@@ -89,6 +89,41 @@ bool waitForState(Display* observer, int state, std::chrono::milliseconds timeou
     return saverState(observer) == state;
 }
 
+// A Wayland session where only the desktop portal keeps the saver off (GNOME):
+// the idle flag, and the request closed to release it.
+TEST(PortalInhibitTest, OffAsksThePortalWithTheIdleFlagAndOnClosesTheRequest)
+{
+    const QString desktop = QStringLiteral("/org/freedesktop/portal/desktop");
+    const QString request = QStringLiteral("/org/freedesktop/portal/desktop/request/zt/1");
+    PrivateBus bus;
+    DbusMock portal{bus, BusRole::Session, QStringLiteral("org.freedesktop.portal.Desktop"),
+                    {QStringLiteral("org.freedesktop.portal.Desktop"), desktop,
+                     QStringLiteral("org.freedesktop.portal.Inhibit")}};
+    portal.addMethod(desktop, QStringLiteral("org.freedesktop.portal.Inhibit"), QStringLiteral("Inhibit"),
+                     QStringLiteral("sua{sv}"), QStringLiteral("o"),
+                     QStringLiteral("self.AddObject('%1', 'org.freedesktop.portal.Request', {}, "
+                                    "[('Close', '', '', '')]); ret = dbus.ObjectPath('%1')")
+                         .arg(request));
+
+    LinuxScreenSaver screenSaver(bus.connection(), "no-display-needed:0");
+    screenSaver.useWaylandMechanism(QStringLiteral("org.freedesktop.portal.Inhibit"));
+    EXPECT_TRUE(screenSaver.setActive(false));
+    EXPECT_TRUE(screenSaver.setActive(false));  // held: no second request
+    const auto asked = portal.calls(desktop);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].method, QStringLiteral("Inhibit"));
+    EXPECT_EQ(asked[0].args.value(1).toUInt(), 8u) << "idle";
+    EXPECT_TRUE(screenSaver.setActive(true));
+    const auto closed = portal.calls(request);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0].method, QStringLiteral("Close"));
+
+    // Nothing the session offers: the switch reports its failure.
+    LinuxScreenSaver none(bus.connection(), "no-display-needed:0");
+    none.useWaylandMechanism({});
+    EXPECT_FALSE(none.setActive(false));
+}
+
 TEST(XScreenSaverTest, WithoutTheServiceTheXServerSaverIsSuspendedAndResumed)
 {
     XServer server;

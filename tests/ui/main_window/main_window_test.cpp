@@ -175,6 +175,36 @@ TEST_F(MainWindowTest, EachActionShowsItsPanelConditionsAndOptions)
     EXPECT_TRUE(control("CheckBox1")->isVisible());
 }
 
+// A desktop session that cannot take screenshots or list windows: the window
+// says so where the user looks, and by title cannot be chosen.
+class LimitedSessionTest : public MainWindowTest {
+protected:
+    void beforeWindow() override
+    {
+        zt::platform::SessionCapabilities session;
+        session.session = zt::platform::SessionType::Wayland;
+        session.idleTime = {true, {}, QStringLiteral("ext-idle-notify-v1"), QStringLiteral("002006")};
+        session.windowList = {false, QStringLiteral("002002"), {}, {}};
+        session.screenCapture = {false, QStringLiteral("002003"), {}, {}};
+        models->editor->setSessionCapabilities(session);
+    }
+};
+
+TEST_F(LimitedSessionTest, DisabledChoicesCarryTheirReasonAndIdleItsNote)
+{
+    EXPECT_FALSE(control("RadioButton20")->isEnabled());
+    EXPECT_EQ(control("RadioButton20")->toolTip(), catalogue.text(QStringLiteral("002003")));
+    EXPECT_EQ(control("rb_po_bezczynnosci")->toolTip(), catalogue.text(QStringLiteral("002006")));
+    EXPECT_TRUE(control("rb_po_bezczynnosci")->isEnabled());
+    click("RadioButton9");
+    EXPECT_FALSE(control("RadioButton10")->isEnabled());
+    EXPECT_EQ(control("RadioButton10")->toolTip(), catalogue.text(QStringLiteral("002002")));
+    EXPECT_TRUE(control<QRadioButton>("RadioButton12")->isChecked()) << "by file name is the choice";
+    click("RadioButton6");
+    EXPECT_FALSE(control("CheckBox4")->isEnabled());
+    EXPECT_EQ(control("CheckBox4")->toolTip(), catalogue.text(QStringLiteral("002003")));
+}
+
 TEST_F(MainWindowTest, EachConditionShowsItsInputs)
 {
     struct ConditionCase {

@@ -155,6 +155,80 @@ TEST(Activation, HeadlinesAndButtonsByAction)
     }
 }
 
+// A Wayland session without the desktop's help: nothing that needs idle time,
+// input, capture, the screen saver or windows by title may be armed there.
+TEST(Activation, TasksTheSessionCannotPerformAreRefusedWithTheReason)
+{
+    platform::SessionCapabilities wayland;
+    wayland.session = platform::SessionType::Wayland;
+    const auto off = [](platform::Capability& c, const char* reason) {
+        c.available = false;
+        c.reasonId = QLatin1String(reason);
+    };
+    off(wayland.idleTime, "002000");
+    off(wayland.screenSaverInhibit, "002001");
+    off(wayland.windowList, "002002");
+    off(wayland.screenCapture, "002003");
+    off(wayland.keyboardInput, "002004");
+    off(wayland.pointerInput, "002005");
+
+    struct Case {
+        const char* name;
+        std::function<void(task::TaskRecord&)> setup;
+        const char* reason;  // nullptr: armed
+    };
+    const Case cases[] = {
+        {"message after a delay", [](task::TaskRecord&) {}, nullptr},
+        {"screenshot", [](task::TaskRecord& t) { t.action = Action::Screenshot; }, "002003"},
+        {"key press", [](task::TaskRecord& t) { t.action = Action::KeyPress; t.hotKey = 0x41; }, "002004"},
+        {"mouse click", [](task::TaskRecord& t) { t.action = Action::MouseClick; }, "002005"},
+        {"screen saver off, with an idle condition left in the record",
+         [](task::TaskRecord& t) { t.action = Action::ScreensaverOff; t.condition = Condition::AfterIdle; }, "002001"},
+        {"close by title",
+         [](task::TaskRecord& t) { t.action = Action::CloseProgram; t.closeBy = task::CloseBy::Title; t.closeTarget.text = QStringLiteral("Calc"); },
+         "002002"},
+        {"close by file name",
+         [](task::TaskRecord& t) { t.action = Action::CloseProgram; t.closeBy = task::CloseBy::FileName; t.closeTarget.text = QStringLiteral("calc"); },
+         nullptr},
+        {"screenshot before the message", [](task::TaskRecord& t) { t.preActionScreenshot.checked = true; }, "002003"},
+        {"after idle", [](task::TaskRecord& t) { t.condition = Condition::AfterIdle; t.afterIdleTime.time = QTime(0, 0, 10, 1); },
+         "002000"},
+        {"when a program by title ends",
+         [](task::TaskRecord& t) {
+             t.condition = Condition::AfterProgramEnds;
+             t.watchBy = task::WatchBy::Title;
+             t.watchedProgram.text = QStringLiteral("Calc");
+             t.watchInterval.text = QStringLiteral("5");
+         },
+         "002002"},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        h.editor.setSessionCapabilities(wayland);
+        c.setup(h.task());
+        h.scheduler.Activate();
+        const QStringList warnings = h.view.calls.filter(QStringLiteral("warning"));
+        if (!c.reason) {
+            EXPECT_TRUE(warnings.isEmpty()) << c.name;
+            EXPECT_TRUE(h.scheduler.state().armed) << c.name;
+            continue;
+        }
+        EXPECT_EQ(warnings, QStringList{QStringLiteral("warning %1 %2").arg(tr(c.reason), tr("000203"))}) << c.name;
+        EXPECT_FALSE(h.scheduler.state().armed) << c.name;
+        EXPECT_FALSE(h.timers.running[EngineTimer::Tick]) << c.name;
+    }
+
+    // The same tasks in an X11 session run as before.
+    Harness x11;
+    x11.editor.setSessionCapabilities(platform::SessionCapabilities::x11());
+    x11.task().action = Action::KeyPress;
+    x11.task().hotKey = 0x41;
+    x11.task().condition = Condition::AfterIdle;
+    x11.task().afterIdleTime.time = QTime(0, 0, 10, 1);
+    x11.scheduler.Activate();
+    EXPECT_TRUE(x11.scheduler.state().armed);
+}
+
 TEST(Activation, ScreenshotPathIsExpandedWithoutTrailingSeparator)
 {
     Harness h;

@@ -62,6 +62,45 @@ TEST_F(EditorTest, DefaultStateIsShutDownAtTheStartTime)
     EXPECT_TRUE(st().isActionEnabled(Action::Restart));
 }
 
+TEST_F(EditorTest, WhatTheSessionCannotDoIsDisabledWithItsReasonAndByTitleGivesWayToFileName)
+{
+    platform::SessionCapabilities session;
+    session.session = platform::SessionType::Wayland;
+    session.idleTime.mechanism = QStringLiteral("ext-idle-notify-v1");
+    session.idleTime.noteId = QStringLiteral("002006");
+    session.screenSaverInhibit.mechanism = QStringLiteral("org.freedesktop.ScreenSaver");
+    for (platform::Capability* c : {&session.windowList, &session.screenCapture, &session.keyboardInput})
+        *c = platform::Capability{false, QStringLiteral("0020xx"), {}, {}};
+    session.pointerInput.mechanism = QStringLiteral("some-way");
+
+    editor->checkAction(Action::ShowText);
+    editor->checkCondition(Condition::AfterProgramEnds);
+    editor->setWatchBy(WatchBy::Title);
+    editor->setSessionCapabilities(session);
+
+    EXPECT_FALSE(st().isActionEnabled(Action::Screenshot));
+    EXPECT_FALSE(st().isActionEnabled(Action::KeyPress));
+    EXPECT_TRUE(st().isActionEnabled(Action::MouseClick));
+    EXPECT_TRUE(st().isActionEnabled(Action::ScreensaverOff));
+    EXPECT_EQ(st().actionSessionReason[int(Action::Screenshot)], QStringLiteral("0020xx"));
+    EXPECT_TRUE(st().isConditionEnabled(Condition::AfterIdle));
+    EXPECT_EQ(st().conditionSessionNote[int(Condition::AfterIdle)], QStringLiteral("002006"));
+    EXPECT_EQ(st().preActionScreenshotReason, QStringLiteral("0020xx"));
+    EXPECT_EQ(st().byTitleReason, QStringLiteral("0020xx"));
+    EXPECT_EQ(rec().watchBy, WatchBy::FileName);
+    EXPECT_EQ(rec().closeBy, CloseBy::FileName);
+    EXPECT_EQ(rec().watchedProgram.items, processes) << "the list follows the new choice";
+
+    // A stored task that asks for a title still loads as it was; activation refuses it.
+    editor->setCloseBy(CloseBy::Title);
+    editor->checkAction(Action::CloseProgram);
+    EXPECT_EQ(rec().closeBy, CloseBy::Title);
+    EXPECT_EQ(editor->sessionRefusalId(), QStringLiteral("0020xx"));
+    // Rules that re-enable the radio buttons do not bring a refused one back.
+    editor->checkAction(Action::ShutDown);
+    EXPECT_FALSE(st().isActionEnabled(Action::Screenshot));
+}
+
 TEST_F(EditorTest, ShutDownWhileCyclicIsSelectedFallsBackToAtTime)
 {
     editor->checkAction(Action::ShowText);

@@ -1,0 +1,14 @@
+// A native Wayland window with the title given on the command line, as a
+// user's program would show one; it ends when the window is closed.
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("native"));
+    window.resize(320, 200);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The real program in a headless Wayland session: one compositor with its
+// Xwayland, private session and system buses (a mocked logind on the latter)
+// for the whole test program, and a fresh HOME per run.
+#include "tests/e2e/run_task/run_harness.h"
+#include "tests/support/dbus_bus.h"
+#include "tests/support/wayland_compositor.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace zt::test::wayland {
+
+using run::SchemeLines;
+
+class Session {
+public:
+    explicit Session(CompositorKind kind);
+
+    PrivateBus systemBus;
+    PrivateBus sessionBus;
+    DbusMock logind;
+    WaylandCompositor compositor;
+    // What the user sees on the session's Xwayland.
+    std::unique_ptr<run::XView> view;
+
+    // Calls of logind's LockSession so far.
+    int lockCalls() const;
+    void clearLogindCalls() const;
+};
+
+// Created by the test program's main before the tests run.
+Session& session();
+void startSession(CompositorKind kind);
+void stopSession();
+
+// One start of the real program with a scheme on its command line.
+class ProgramRun {
+public:
+    ProgramRun(const QString& scheme, const SchemeLines& lines);
+    ~ProgramRun();
+    long pid() const { return long(process_.processId()); }
+    // A window of the program with this title appears within `ms`.
+    bool waitForWindow(const QString& title, int ms = 15000) const;
+
+private:
+    QTemporaryDir home_;
+    QProcess process_;
+};
+
+// Lock the session after `seconds` without input.
+SchemeLines lockAfterIdle(int seconds);
+
+}  // namespace zt::test::wayland
+
+#include "platform/session_capabilities.h"
+
+namespace zt::test::wayland {
+
+// What the session is expected to offer: per feature the mechanism, or the
+// catalogue identifier of the reason ("!002000") when it offers none.
+struct ExpectedSession {
+    const char* idleTime;
+    const char* screenSaverInhibit;
+    const char* windowList;
+    const char* screenCapture;
+    const char* keyboardInput;
+    const char* pointerInput;
+    const char* idleNote = "";
+};
+
+// Starts the program's model in this process, as the program does in this
+// session, and checks the probe and the editor against `expected`.
+void expectProbeAndEditor(const ExpectedSession& expected);
+
+}  // namespace zt::test::wayland
+
+namespace zt::test::wayland {
+
+// A native Wayland window of the test's own (not through Xwayland), with a title.
+class NativeWindow {
+public:
+    explicit NativeWindow(const QString& title);
+    ~NativeWindow();
+    bool waitForExit(int ms);
+
+private:
+    QProcess process_;
+};
+
+}  // namespace zt::test::wayland
