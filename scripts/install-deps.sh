@@ -9,6 +9,8 @@ packages=(
   # tests: X server, window manager, tray, private D-Bus with mocks, network namespaces, sound, images
   xvfb xauth x11-utils x11-xserver-utils openbox trayer dbus dbus-daemon python3-dbusmock python3-dbus
   iproute2 sox libsox-fmt-mp3 libjpeg-turbo-progs desktop-file-utils
+  # tests: the desktop portals under a headless wlroots compositor, and a native Wayland client
+  sway xwayland xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk grim pipewire qt6-wayland
   # install, package and fuzz: icons drawn from the SVG, manual, validators of
   # the desktop files, the Debian tools, clang with libFuzzer and the sanitizers
   librsvg2-bin man-db groff-base appstream dpkg-dev file lintian clang libclang-rt-14-dev
