@@ -83,8 +83,11 @@ void click(platform::Input& input, platform::MouseButton button)
 
 void MouseClickAction(platform::Input& input, int buttonItem, std::optional<QPoint> fixedPoint)
 {
-    const QPoint position = fixedPoint ? *fixedPoint : input.cursorPos();
-    input.setCursorPos(position);
+    // Without a fixed point the click goes where the cursor is. Not even a move
+    // to the same point is sent: a remote-control session cannot read the
+    // cursor, so "the same point" would be a guess.
+    if (fixedPoint)
+        input.setCursorPos(*fixedPoint);
     switch (buttonItem) {
     case ClickLeft:
         click(input, platform::MouseButton::Left);

@@ -24,14 +24,37 @@ bool ScreenCapturer::CaptureScreen(const QString& path, bool asJpeg, int quality
         return false;
     }
 
-    QString error;
-    const bool saved = asJpeg ? writer_.writeJpeg(*image, quality, withExtension(path, QStringLiteral(".jpg")), &error)
-                              : writer_.writeBmp(*image, withExtension(path, QStringLiteral(".bmp")), &error);
-    if (!saved) {
-        lastError_ = error;
-        return false;
+    return save(*image, path, asJpeg, quality, &lastError_);
+}
+
+bool ScreenCapturer::save(const platform::ScreenImage& image, const QString& path, bool asJpeg, int quality,
+                          QString* error)
+{
+    return asJpeg ? writer_.writeJpeg(image, quality, withExtension(path, QStringLiteral(".jpg")), error)
+                  : writer_.writeBmp(image, withExtension(path, QStringLiteral(".bmp")), error);
+}
+
+void ScreenCapturer::CaptureScreenAsync(const QString& path, bool asJpeg, int quality,
+                                        std::function<void(const Result&)> done)
+{
+    const QString folder = folderPartWithSeparator(path);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        done(Result{});
+        return;
     }
-    return true;
+    screen_.captureAsync([this, path, asJpeg, quality, done = std::move(done)](const platform::CaptureResult& shot) {
+        Result result;
+        if (!shot.image) {
+            result.failure =
+                shot.failure == platform::CaptureFailure::None ? platform::CaptureFailure::Unreadable : shot.failure;
+            result.errorText = shot.detail;
+        } else {
+            result.success = save(*shot.image, path, asJpeg, quality, &result.errorText);
+            if (result.success)
+                result.errorText.clear();
+        }
+        done(result);
+    });
 }
 
 QString screenshotTimeStamp(const QDateTime& time)
@@ -79,6 +102,28 @@ ScreenshotOutcome ScreenshotAction(ScreenCapturer& capturer, platform::SystemInf
     return outcome;
 }
 
+namespace {
+
+void captureInto(ScreenCapturer& capturer, const QString& path, int quality, ScreenshotDone done)
+{
+    capturer.CaptureScreenAsync(path, true, quality, [path, done = std::move(done)](const ScreenCapturer::Result& r) {
+        ScreenshotOutcome outcome;
+        outcome.path = path;
+        outcome.success = r.success;
+        outcome.errorText = r.errorText;
+        outcome.failure = r.failure;
+        done(outcome);
+    });
+}
+
+}  // namespace
+
+void ScreenshotActionAsync(ScreenCapturer& capturer, platform::SystemInfo& system, const QString& target, bool oneFile,
+                           int quality, const QDateTime& now, const QDateTime& lastTickTime, ScreenshotDone done)
+{
+    captureInto(capturer, screenshotActionPath(target, oneFile, now, lastTickTime, system), quality, std::move(done));
+}
+
 QString jpgNameFromSaveDialog(const QString& chosen)
 {
     if (chosen.endsWith(QLatin1String(".jpg")))
@@ -122,6 +167,12 @@ ScreenshotOutcome PreActionScreenshot(ScreenCapturer& capturer, const PreActionS
     outcome.success = capturer.CaptureScreen(outcome.path, true, kPreActionJpegQuality);
     outcome.errorText = capturer.lastError();
     return outcome;
+}
+
+void PreActionScreenshotAsync(ScreenCapturer& capturer, const PreActionSettings& settings,
+                              const QDateTime& lastTickTime, ScreenshotDone done)
+{
+    captureInto(capturer, preActionScreenshotPath(settings, lastTickTime), kPreActionJpegQuality, std::move(done));
 }
 
 }  // namespace zt::actions

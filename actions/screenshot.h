@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 namespace zt::storage {
 class ConfigStore;
@@ -25,10 +26,26 @@ public:
     // system's message in lastError().
     bool CaptureScreen(const QString& path, bool asJpeg, int quality);
 
+    // The same for a screen that answers later: `done` gets the outcome once,
+    // on this thread, possibly before the call returns (an X screen answers at
+    // once). A picture the desktop refused or never sent is a failure with its
+    // reason in `failure`, never an empty file.
+    struct Result {
+        bool success = false;
+        platform::CaptureFailure failure = platform::CaptureFailure::None;
+        QString errorText;
+    };
+    void CaptureScreenAsync(const QString& path, bool asJpeg, int quality, std::function<void(const Result&)> done);
+
+    // Lets the screen ask for the desktop's permission ahead of the first shot.
+    void prepare(std::function<void(platform::CaptureFailure)> done) { screen_.prepareCapture(std::move(done)); }
+
     // Empty after a success.
     const QString& lastError() const { return lastError_; }
 
 private:
+    bool save(const platform::ScreenImage& image, const QString& path, bool asJpeg, int quality, QString* error);
+
     platform::Screen& screen_;
     platform::ImageWriter& writer_;
     QString lastError_;
@@ -47,12 +64,20 @@ struct ScreenshotOutcome {
     bool success = false;
     QString errorText;  // the capturer's error text; may be empty on failure
     QString path;       // the file written (or attempted)
+    // Why the screen gave no picture; None when it did (even if saving failed).
+    platform::CaptureFailure failure = platform::CaptureFailure::None;
 };
+
+using ScreenshotDone = std::function<void(const ScreenshotOutcome&)>;
 
 // The Screenshot action: composes the name and captures as JPEG with `quality`.
 // The scheduler colours the icons and the countdown window's time label by the outcome.
 ScreenshotOutcome ScreenshotAction(ScreenCapturer& capturer, platform::SystemInfo& system, const QString& target,
                                    bool oneFile, int quality, const QDateTime& now, const QDateTime& lastTickTime);
+
+// The same through CaptureScreenAsync.
+void ScreenshotActionAsync(ScreenCapturer& capturer, platform::SystemInfo& system, const QString& target, bool oneFile,
+                           int quality, const QDateTime& now, const QDateTime& lastTickTime, ScreenshotDone done);
 
 // The name chosen in the one-file save dialog: kept when it ends in ".jpg" exactly,
 // else its extension (even ".JPG") becomes ".jpg".
@@ -79,5 +104,7 @@ QString preActionScreenshotPath(const PreActionSettings& settings, const QDateTi
 // Always JPEG with quality 85. The action runs whatever the outcome.
 ScreenshotOutcome PreActionScreenshot(ScreenCapturer& capturer, const PreActionSettings& settings,
                                       const QDateTime& lastTickTime);
+void PreActionScreenshotAsync(ScreenCapturer& capturer, const PreActionSettings& settings,
+                              const QDateTime& lastTickTime, ScreenshotDone done);
 
 }  // namespace zt::actions

@@ -91,4 +91,14 @@ ProgramModel::ProgramModel(StartupState& startup, LinuxPlatform& platform, bool 
     editor_->setCpuDisplayRunning(true);
 }
 
+SessionDevices LinuxPlatform::devicesFor(const platform::SessionCapabilities& session)
+{
+    const QString screenshotPortal = QStringLiteral("org.freedesktop.portal.Screenshot");
+    const QString remoteDesktopPortal = QStringLiteral("org.freedesktop.portal.RemoteDesktop");
+    const bool portalInputs = session.keyboardInput.mechanism == remoteDesktopPortal
+                              || session.pointerInput.mechanism == remoteDesktopPortal;
+    return SessionDevices{portalInputs ? static_cast<platform::Input&>(portalInput) : input,
+                          session.screenCapture.mechanism == screenshotPortal ? portalCapturer : capturer};
+}
+
 }  // namespace zt::app

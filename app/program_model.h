@@ -13,6 +13,8 @@
 #include "platform/linux/input_xtest.h"
 #include "platform/linux/network_proc.h"
 #include "platform/linux/notifications_dbus.h"
+#include "platform/linux/portal_input.h"
+#include "platform/linux/portal_screen.h"
 #include "platform/linux/power_linux.h"
 #include "platform/linux/process_list_proc.h"
 #include "platform/linux/processor_load_proc.h"
@@ -26,6 +28,7 @@
 #include "platform/linux/windows_session.h"
 #include "platform/linux/windows_wlr.h"
 #include "platform/linux/x11_windows.h"
+#include "platform/session_capabilities.h"
 #include "task/autoload.h"
 #include "task/history.h"
 #include "task/scheme_library.h"
@@ -40,6 +43,11 @@ std::unique_ptr<platform::IdleTime> idleTimeFor(const platform::SessionCapabilit
                                                 platform::linux_impl::X11Connection& x11);
 std::unique_ptr<platform::Windows> windowsFor(const platform::SessionCapabilities& session,
                                               platform::linux_impl::X11Windows& x11Windows);
+// Where the actions capture the screen and send keys and clicks.
+struct SessionDevices {
+    platform::Input& input;
+    actions::ScreenCapturer& capturer;
+};
 
 // The machine, as the models reach it on Linux.
 struct LinuxPlatform {
@@ -70,6 +78,15 @@ struct LinuxPlatform {
     platform::linux_impl::SdlAudioPlayer previewPlayer{mixer};
     // The warning before a power action; touches the session bus on first use only.
     platform::linux_impl::DbusNotifications notifications;
+    // In a Wayland session X reads a black screen and its input reaches no
+    // native window: the desktop portals stand in. Neither touches the bus
+    // before its first use.
+    platform::linux_impl::PortalScreen portalScreen;
+    platform::linux_impl::PortalInput portalInput;
+    actions::ScreenCapturer portalCapturer{portalScreen, imageWriter};
+
+    // X or the portals, as the session probe found the session.
+    SessionDevices devicesFor(const platform::SessionCapabilities& session);
 };
 
 class ProgramModel {

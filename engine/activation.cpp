@@ -56,6 +56,7 @@ void Scheduler::Activate()
 
 bool Scheduler::activateCountdown()
 {
+    ++runSerial_;
     setTimer(EngineTimer::UpdateCheckDelay, false);
     setTimer(EngineTimer::ReminderDelay, false);
     actions::PreviewStop(deps_.platform.previewPlayer);
@@ -192,11 +193,52 @@ bool Scheduler::activateCountdown()
     screen_.shell.icon = IconColour::Green;
     screen_.shell.mainWindowOnTop = false;
     screen_.countdown.onTop = false;
+    askDesktopConsent();
     // A countdown too short to wait for is warned now, in front of whatever
     // the window mode shows.
     if (run_.armed && !run_.ended)
         updatePowerWarning();
     return true;
+}
+
+void Scheduler::askDesktopConsent()
+{
+    const task::TaskRecord& t = task();
+    ActionPlatform& p = deps_.platform;
+    const quint64 serial = runSerial_;
+    auto stillThisRun = [this, serial] { return serial == runSerial_ && run_.armed; };
+
+    const bool preShot = t.preActionScreenshot.checked && t.action != Action::ScreensaverOff
+                         && t.action != Action::Screenshot && t.action != Action::Stopwatch;
+    if (t.action == Action::Screenshot || preShot) {
+        const bool isAction = t.action == Action::Screenshot;
+        p.capturer.prepare([this, stillThisRun, isAction](platform::CaptureFailure failure) {
+            if (failure == platform::CaptureFailure::None || !stillThisRun())
+                return;
+            actions::ScreenshotOutcome outcome;
+            outcome.failure = failure;
+            if (isAction) {
+                refuseArmedRun("002260", screenshotErrorText(outcome));
+            } else {
+                // The picture is an extra; the action itself can still run.
+                deps_.view.showWarning(text("002263") + QStringLiteral("\r\n") + screenshotErrorText(outcome), text("000203"));
+            }
+        });
+    }
+    if (t.action == Action::KeyPress || t.action == Action::MouseClick) {
+        const auto device =
+            t.action == Action::KeyPress ? platform::InputDevice::Keyboard : platform::InputDevice::Pointer;
+        p.input.open(device, [this, stillThisRun](bool allowed) {
+            if (!allowed && stillThisRun())
+                refuseArmedRun("002259", {});
+        });
+    }
+}
+
+void Scheduler::refuseArmedRun(const char* reasonId, const QString& detail)
+{
+    abortUnprotected();
+    deps_.view.showWarning(detail.isEmpty() ? text(reasonId) : text(reasonId) + QStringLiteral("\r\n") + detail, text("000203"));
 }
 
 void Scheduler::ApplyCountdownCaptions()

@@ -178,6 +178,8 @@ void Scheduler::EndOfRunCleanup()
     endPowerWarning();
     if (task().action == Action::ScreensaverOff)
         actions::RestoreScreensaver(deps_.platform.screenSaver);
+    if (task().action == Action::KeyPress || task().action == Action::MouseClick)
+        deps_.platform.input.close();
     screen_.shell.icon = IconColour::Green;
     for (platform::AudioPlayer* player : {&deps_.platform.previewPlayer, &deps_.platform.actionPlayer}) {
         if (playerBusy(*player))

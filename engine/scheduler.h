@@ -174,6 +174,7 @@ private:
     void refreshTimeDisplays();
     QString actionCaption() const;
     void fire();
+    void fireAction();
     bool conditionMet();
     bool conditionRepeats() const;
     void rearm(bool atLeastTwo);
@@ -188,6 +189,14 @@ private:
     void firePlaySound();
     void fireScreenshot();
     void firePreActionScreenshot();
+    QString screenshotErrorText(const actions::ScreenshotOutcome& outcome) const;
+    // Screens and input that need the desktop's consent ask for it when the
+    // task is armed, while the user is at the desk.
+    void askDesktopConsent();
+    void refuseArmedRun(const char* reasonId, const QString& detail);
+    // A remote-control session the desktop ended is asked for again at firing.
+    void reopenInputSession();
+    void notifyUser(const QString& body);
     // The countdown as a deadline on a clock.
     void setCountdown(std::int32_t seconds, std::int64_t deadlineOffsetMs = 0);
     bool countsByDeadline() const;
@@ -233,6 +242,15 @@ private:
     PowerWarningState warning_{deps_.notifications};
     // AtTime: the clock time (with its date) of the round being counted down.
     QDateTime clockRound_;
+    // Answers from the desktop arrive later: each activation gets a serial, so
+    // an answer meant for an earlier run changes nothing in this one.
+    quint64 runSerial_ = 0;
+    // The screenshot action's pictures on their way; the latest one owns the label.
+    int capturesPending_ = 0;
+    quint64 captureRound_ = 0;
+    bool endAfterCapture_ = false;
+    // A firing waits for the screenshot taken before its action.
+    bool preActionPending_ = false;
 };
 
 }  // namespace zt::engine

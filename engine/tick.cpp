@@ -13,6 +13,7 @@
 #include "i18n/catalogue.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace zt::engine {
 
@@ -358,15 +359,26 @@ void Scheduler::presentResultWindow(actions::ResultWindowKind kind, bool suppres
 
 void Scheduler::fire()
 {
+    // A firing still waiting for its screenshot acts when the picture is in.
+    if (preActionPending_)
+        return;
     setTimer(EngineTimer::Tick, false);
     run_.idleExpected = deps_.monitors.idleSeconds();
     run_.idleCount = 0;
 
     const task::TaskRecord& t = task();
     const Action action = t.action;
-    if (t.preActionScreenshot.checked && action != Action::ScreensaverOff && action != Action::Screenshot)
+    if (t.preActionScreenshot.checked && action != Action::ScreensaverOff && action != Action::Screenshot) {
         firePreActionScreenshot();
+        return;
+    }
+    fireAction();
+}
 
+void Scheduler::fireAction()
+{
+    const task::TaskRecord& t = task();
+    const Action action = t.action;
     ActionPlatform& p = deps_.platform;
     switch (action) {
     case Action::ShutDown:
@@ -438,6 +450,7 @@ void Scheduler::fire()
             conditionNotMet();
             return;
         }
+        reopenInputSession();
         if (action == Action::KeyPress) {
             actions::KeyPressAction(p.input, t.hotKey, t.condition == Condition::Cyclic);
         } else {
@@ -445,8 +458,10 @@ void Scheduler::fire()
             actions::MouseClickAction(p.input, t.mouseButton, fixedClickPoint(t));
         }
         applyOutcome(false);
-        if (!timerRunning(EngineTimer::Tick))
+        if (!timerRunning(EngineTimer::Tick)) {
+            p.input.close();
             endProgramCheck();
+        }
         return;
     case Action::Screenshot:
         if (!conditionMet()) {
@@ -455,8 +470,13 @@ void Scheduler::fire()
         }
         fireScreenshot();
         applyOutcome(false);
-        if (!timerRunning(EngineTimer::Tick))
-            endProgramCheck();
+        if (!timerRunning(EngineTimer::Tick)) {
+            // Ending the program now would lose a picture still on its way.
+            if (capturesPending_ > 0)
+                endAfterCapture_ = true;
+            else
+                endProgramCheck();
+        }
         return;
     case Action::Stopwatch:
         return;
@@ -538,24 +558,116 @@ void Scheduler::fireWindowedProgramAction(bool run)
 void Scheduler::fireScreenshot()
 {
     const task::TaskRecord& t = task();
-    const QDateTime now = deps_.clock.now();
-    const actions::ScreenshotOutcome outcome =
-        actions::ScreenshotAction(deps_.platform.capturer, deps_.platform.system, t.screenshotPath.text,
-                                  t.screenshotOneFile.checked, t.screenshotQuality, now, run_.lastTickTime);
-    screen_.shell.icon = outcome.success ? IconColour::Green : IconColour::Red;
     stamp();
-    LabelView& l = screen_.countdown.label5;
-    l.red = !outcome.success;
-    if (!outcome.success)
-        l.hint += kCrLf + text("001339") + kCrLf + outcome.errorText;
+    const quint64 round = ++captureRound_;
+    const quint64 serial = runSerial_;
+    ++capturesPending_;
+    actions::ScreenshotActionAsync(
+        deps_.platform.capturer, deps_.platform.system, t.screenshotPath.text, t.screenshotOneFile.checked,
+        t.screenshotQuality, deps_.clock.now(), run_.lastTickTime,
+        [this, round, serial](const actions::ScreenshotOutcome& outcome) {
+            --capturesPending_;
+            // A later shot, or another run, owns the label by now.
+            if (round == captureRound_ && serial == runSerial_) {
+                if (!run_.ended)
+                    screen_.shell.icon = outcome.success ? IconColour::Green : IconColour::Red;
+                LabelView& l = screen_.countdown.label5;
+                l.red = !outcome.success;
+                if (!outcome.success)
+                    l.hint += kCrLf + text("001339") + kCrLf + screenshotErrorText(outcome);
+            }
+            if (capturesPending_ > 0)
+                return;
+            // Answered later than the firing: show it now, and end the program
+            // if the run asked for that after its last shot.
+            if (endAfterCapture_) {
+                endAfterCapture_ = false;
+                if (serial == runSerial_) {
+                    endProgramCheck();
+                    return;
+                }
+            }
+            render();
+        });
+}
+
+void Scheduler::reopenInputSession()
+{
+    platform::Input& input = deps_.platform.input;
+    if (input.sessionOpen())
+        return;
+    notifyUser(text("002261"));
+    const auto device =
+        task().action == Action::KeyPress ? platform::InputDevice::Keyboard : platform::InputDevice::Pointer;
+    const quint64 serial = runSerial_;
+    // The events of this firing wait in the session until the user answers.
+    input.open(device, [this, serial](bool allowed) {
+        if (!allowed && serial == runSerial_)
+            notifyUser(text("002262"));
+    });
+}
+
+void Scheduler::notifyUser(const QString& body)
+{
+    if (!deps_.notifications)
+        return;
+    platform::NotificationContent content;
+    content.summary = deps_.applicationTitle;
+    content.body = body;
+    content.icon = QStringLiteral("dialog-warning");
+    deps_.notifications->show(content);
+}
+
+QString Scheduler::screenshotErrorText(const actions::ScreenshotOutcome& outcome) const
+{
+    using platform::CaptureFailure;
+    const char* id = nullptr;
+    switch (outcome.failure) {
+    case CaptureFailure::None:
+        return outcome.errorText;
+    case CaptureFailure::Refused:
+        id = "002255";
+        break;
+    case CaptureFailure::Cancelled:
+        id = "002256";
+        break;
+    case CaptureFailure::TimedOut:
+        id = "002257";
+        break;
+    case CaptureFailure::Unreadable:
+        id = "002258";
+        break;
+    }
+    return outcome.errorText.isEmpty() ? text(id) : text(id) + kCrLf + outcome.errorText;
 }
 
 void Scheduler::firePreActionScreenshot()
 {
     const actions::PreActionSettings settings = actions::preActionSettingsFrom(
         deps_.config, deps_.folders.portable, deps_.folders.screenshotFolder, deps_.folders.programFolder);
-    // The action runs whatever the outcome; the countdown window keeps its look.
-    actions::PreActionScreenshot(deps_.platform.capturer, settings, run_.lastTickTime);
+    // The action runs whatever the outcome, and the countdown window keeps its
+    // look; it waits only for the picture, so that the picture shows the
+    // desktop before the action. A desktop that answers later is bounded by
+    // its own time-out.
+    preActionPending_ = true;
+    auto inside = std::make_shared<bool>(true);
+    auto answeredAtOnce = std::make_shared<bool>(false);
+    const quint64 serial = runSerial_;
+    actions::PreActionScreenshotAsync(deps_.platform.capturer, settings, run_.lastTickTime,
+                                      [this, serial, inside, answeredAtOnce](const actions::ScreenshotOutcome&) {
+                                          preActionPending_ = false;
+                                          if (*inside) {
+                                              *answeredAtOnce = true;
+                                              return;
+                                          }
+                                          if (serial == runSerial_ && run_.armed) {
+                                              fireAction();
+                                              render();
+                                          }
+                                      });
+    *inside = false;
+    if (*answeredAtOnce)
+        fireAction();
 }
 
 }  // namespace zt::engine

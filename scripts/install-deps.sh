@@ -11,8 +11,8 @@ packages=(
   # tests: X server, window manager, tray, private D-Bus with mocks, network namespaces, sound, images
   xvfb xauth x11-utils x11-xserver-utils openbox trayer dbus dbus-daemon python3-dbusmock python3-dbus
   iproute2 sox libsox-fmt-mp3 libjpeg-turbo-progs desktop-file-utils
-  # tests: headless Wayland compositors with their Xwayland, and a native Wayland client
-  mutter xwayland kwin-wayland sway qt6-wayland
+  # tests: headless Wayland compositors with their Xwayland, the desktop portals, and a native Wayland client
+  mutter xwayland kwin-wayland sway qt6-wayland xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk grim pipewire
   # install, package and fuzz: icons drawn from the SVG, manual, validators of
   # the desktop files, the Debian tools, clang with libFuzzer and the sanitizers
   librsvg2-bin man-db groff-base appstream dpkg-dev file lintian clang libclang-rt-14-dev

@@ -35,14 +35,16 @@ RunSurfaces::RunSurfaces(ProgramModel& model, StartupState& startup, QWidget& ma
     folders.screenshotFolder = startup.folders.screenshotFolder;
     folders.programFolder = startup.folders.programFolder;
     const QString configFolder = startup.folders.configFolder;
+    // Until the session probe runs at start-up, every session counts as X11.
+    const SessionDevices devices = p.devicesFor(p.session);
     engine::SchedulerDeps deps{
         model.editor(),
         startup.catalogue,
         startup.config,
         clock_,
         model.monitors(),
-        engine::ActionPlatform{p.power, p.input, p.shell, p.windows, p.processes, p.screenSaver, p.system, p.capturer,
-                               p.actionPlayer, p.previewPlayer},
+        engine::ActionPlatform{p.power, devices.input, p.shell, p.windows, p.processes, p.screenSaver, p.system,
+                               devices.capturer, p.actionPlayer, p.previewPlayer},
         *view_,
         *timers_,
         folders,

@@ -364,3 +364,17 @@
 002059%1 (en pausa, quedan %2)
 002060Esta tarea pide su contraseña de cancelación: la ventana está en la pantalla.
 002061«%1» no está disponible ahora en este equipo.
+002250Al activar la tarea, el escritorio le pedirá permiso para hacer capturas de pantalla.
+002251Al activar la tarea, el escritorio le pedirá permiso para enviar teclas y clics del ratón.
+002252Este escritorio no ofrece a los programas ninguna forma de hacer capturas de pantalla (no hay portal de capturas).
+002253Este escritorio no ofrece a los programas ninguna forma de enviar pulsaciones de teclas (no hay portal de escritorio remoto con teclado).
+002254Este escritorio no ofrece a los programas ninguna forma de hacer clic en un punto (no hay portal de escritorio remoto con puntero y captura de pantalla).
+002255El escritorio se negó a hacer la captura de pantalla.
+002256El escritorio canceló la captura de pantalla.
+002257El escritorio no entregó la captura de pantalla a tiempo.
+002258No se ha podido leer la imagen de la pantalla.
+002259El escritorio no permitió a este programa enviar teclas y clics del ratón, así que la tarea no se ha iniciado.
+002260El escritorio no permitió a este programa hacer capturas de pantalla, así que la tarea no se ha iniciado.
+002261El escritorio retiró el permiso para enviar teclas y clics del ratón (por ejemplo, al bloquearse la pantalla). Ahora lo pide de nuevo; la acción se realizará en cuanto lo conceda.
+002262El escritorio volvió a no permitir a este programa enviar teclas y clics del ratón. La acción no se ha realizado.
+002263El escritorio no permitió a este programa hacer capturas de pantalla. La tarea sigue, pero la captura previa a la acción fallará.

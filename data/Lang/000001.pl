@@ -364,3 +364,17 @@
 002059%1 (wstrzymane, pozostało %2)
 002060To zadanie prosi o hasło przerwania: okno hasła jest na ekranie.
 002061Akcja „%1” nie jest teraz dostępna na tym komputerze.
+002250Po uruchomieniu zadania pulpit poprosi o zgodę na wykonywanie zrzutów ekranu.
+002251Po uruchomieniu zadania pulpit poprosi o zgodę na wysyłanie klawiszy i kliknięć myszą.
+002252Ten pulpit nie daje programom możliwości wykonywania zrzutów ekranu (brak portalu zrzutów ekranu).
+002253Ten pulpit nie daje programom możliwości wysyłania naciśnięć klawiszy (brak portalu zdalnego pulpitu z klawiaturą).
+002254Ten pulpit nie daje programom możliwości klikania myszą w punkt (brak portalu zdalnego pulpitu ze wskaźnikiem i przechwytywaniem ekranu).
+002255Pulpit odmówił wykonania zrzutu ekranu.
+002256Pulpit anulował zrzut ekranu.
+002257Pulpit nie dostarczył zrzutu ekranu na czas.
+002258Nie udało się odczytać obrazu ekranu.
+002259Pulpit nie pozwolił temu programowi wysyłać klawiszy i kliknięć myszą, więc zadanie nie zostało uruchomione.
+002260Pulpit nie pozwolił temu programowi wykonywać zrzutów ekranu, więc zadanie nie zostało uruchomione.
+002261Pulpit cofnął zgodę na wysyłanie klawiszy i kliknięć myszą (na przykład po zablokowaniu ekranu). Teraz prosi o nią ponownie; akcja zostanie wykonana, gdy tylko ją wyrazisz.
+002262Pulpit ponownie nie pozwolił temu programowi wysyłać klawiszy i kliknięć myszą. Akcja nie została wykonana.
+002263Pulpit nie pozwolił temu programowi wykonywać zrzutów ekranu. Zadanie działa, ale zrzut ekranu przed akcją się nie powiedzie.

@@ -114,6 +114,64 @@ std::optional<platform::ScreenImage> FakeScreen::capturePrimary()
     return platform::ScreenImage{buffer.data(), 4, 4, 16, 4};
 }
 
+void FakeScreen::captureAsync(std::function<void(const platform::CaptureResult&)> done)
+{
+    if (!answersLater) {
+        Screen::captureAsync(std::move(done));
+        return;
+    }
+    waiting.push_back(std::move(done));
+}
+
+void FakeScreen::prepareCapture(std::function<void(platform::CaptureFailure)> done)
+{
+    ++prepared;
+    if (!answersLater) {
+        done(platform::CaptureFailure::None);
+        return;
+    }
+    waiting.push_back([done = std::move(done)](const platform::CaptureResult& r) { done(r.failure); });
+}
+
+void FakeScreen::answer(platform::CaptureFailure failure)
+{
+    if (waiting.empty())
+        return;
+    auto done = std::move(waiting.front());
+    waiting.erase(waiting.begin());
+    platform::CaptureResult result;
+    result.failure = failure;
+    if (failure == platform::CaptureFailure::None)
+        result.image = capturePrimary();
+    done(result);
+}
+
+void FakeInput::open(platform::InputDevice device, std::function<void(bool)> done)
+{
+    sessionCalls << (device == platform::InputDevice::Keyboard ? QStringLiteral("open keyboard")
+                                                               : QStringLiteral("open pointer"));
+    if (!asksConsent) {
+        open_ = true;
+        done(true);
+        return;
+    }
+    consentWaiting.push_back(std::move(done));
+}
+
+void FakeInput::close()
+{
+    sessionCalls << QStringLiteral("close");
+}
+
+void FakeInput::answerConsent(bool allowed)
+{
+    open_ = allowed;
+    auto waiting = std::move(consentWaiting);
+    consentWaiting.clear();
+    for (auto& done : waiting)
+        done(allowed);
+}
+
 bool FakeImageWriter::writeJpeg(const platform::ScreenImage&, int quality, const QString& path, QString* error)
 {
     record(QStringLiteral("jpeg %1 %2").arg(quality).arg(path));

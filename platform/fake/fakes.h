@@ -110,6 +110,16 @@ public:
     void mouseButton(platform::MouseButton button, bool down) override;
     QPoint cursorPos() override { return cursor; }
     void setCursorPos(QPoint pos) override;
+
+    // A desktop that asks for consent: open() waits for answerConsent().
+    bool asksConsent = false;
+    bool open_ = true;  // what sessionOpen() reports
+    QStringList sessionCalls;  // "open keyboard", "open pointer", "close"; apart from the events
+    std::vector<std::function<void(bool)>> consentWaiting;
+    void open(platform::InputDevice device, std::function<void(bool)> done) override;
+    bool sessionOpen() const override { return open_; }
+    void close() override;
+    void answerConsent(bool allowed);
 };
 
 class FakeScreen : public platform::Screen {
@@ -117,6 +127,15 @@ public:
     bool available = true;
     std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(4 * 4 * 4, 0x80);
     std::optional<platform::ScreenImage> capturePrimary() override;
+
+    // A desktop that answers later: captures and the permission request wait
+    // for answer(), oldest first.
+    bool answersLater = false;
+    std::vector<std::function<void(const platform::CaptureResult&)>> waiting;
+    int prepared = 0;
+    void captureAsync(std::function<void(const platform::CaptureResult&)> done) override;
+    void prepareCapture(std::function<void(platform::CaptureFailure)> done) override;
+    void answer(platform::CaptureFailure failure = platform::CaptureFailure::None);
 };
 
 class FakeImageWriter : public platform::ImageWriter, public Recorder {

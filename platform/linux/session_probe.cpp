@@ -1,5 +1,7 @@
 #include "platform/linux/session_probe.h"
 
+#include "platform/linux/portal_capabilities.h"
+
 #include <QDBusMessage>
 #include <QSet>
 
@@ -140,8 +142,12 @@ SessionCapabilities probeSession(const QDBusConnection& sessionBus)
     facts.busNames = sessionBusNames(sessionBus);
     facts.waylandGlobals = waylandGlobals();
     SessionCapabilities capabilities = capabilitiesFrom(facts);
-    // Steps that reach a feature through the desktop's portals go here, after
-    // the session's own mechanisms are known.
+    // Screenshots, keys and clicks reach native windows only through the
+    // desktop's portals, which ask the user for permission.
+    const PortalCapabilities portals = probePortalCapabilities(sessionBus);
+    capabilities.screenCapture = portals.screenCapture;
+    capabilities.keyboardInput = portals.keyboardInput;
+    capabilities.pointerInput = portals.pointerInput;
     return capabilities;
 }
 

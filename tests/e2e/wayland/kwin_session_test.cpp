@@ -68,8 +68,8 @@ private:
 
 TEST(KWinSession, ProbeAndEditorMatchWhatKdeOffers)
 {
-    expectProbeAndEditor({"ext-idle-notify-v1", "org.freedesktop.ScreenSaver", "org.kde.kwin.Scripting", "!002003",
-                          "!002004", "!002005", "002006"});
+    expectProbeAndEditor({"ext-idle-notify-v1", "org.freedesktop.ScreenSaver", "org.kde.kwin.Scripting", "!002252",
+                          "!002253", "!002254", "002006"});
 }
 
 TEST(KWinSession, AfterIdleLockWaitsWhileTheUserWorksAndFiresOnceIdle)

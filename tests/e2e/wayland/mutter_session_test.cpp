@@ -51,7 +51,7 @@ private:
 
 TEST(MutterSession, ProbeAndEditorMatchWhatGnomeOffers)
 {
-    expectProbeAndEditor({"org.gnome.Mutter.IdleMonitor", "!002001", "!002002", "!002003", "!002004", "!002005"});
+    expectProbeAndEditor({"org.gnome.Mutter.IdleMonitor", "!002001", "!002002", "!002252", "!002253", "!002254"});
 }
 
 TEST(MutterSession, AfterIdleLockWaitsWhileTheUserWorksAndFiresOnceIdle)

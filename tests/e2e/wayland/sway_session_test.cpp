@@ -11,8 +11,8 @@ using zt::platform::linux_impl::WaylandIdleTime;
 
 TEST(SwaySession, ProbeAndEditorMatchWhatSwayOffers)
 {
-    expectProbeAndEditor({"org_kde_kwin_idle", "!002001", "zwlr-foreign-toplevel-management-v1", "!002003", "!002004",
-                          "!002005", "002006"});
+    expectProbeAndEditor({"org_kde_kwin_idle", "!002001", "zwlr-foreign-toplevel-management-v1", "!002252", "!002253",
+                          "!002254", "002006"});
 }
 
 TEST(SwaySession, IdleSecondsGrowWithoutInput)

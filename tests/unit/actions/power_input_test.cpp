@@ -132,14 +132,13 @@ TEST(MouseClickAction, Sequences)
         QStringList events;
     };
     const Case cases[] = {
-        {"left at the cursor", ClickLeft, std::nullopt,
-         keys({"setCursorPos 10 20", "mouse left down", "mouse left up"})},
+        {"left at the cursor, which stays put", ClickLeft, std::nullopt, keys({"mouse left down", "mouse left up"})},
         {"double click: two whole clicks", ClickLeftDouble, std::nullopt,
-         keys({"setCursorPos 10 20", "mouse left down", "mouse left up", "mouse left down", "mouse left up"})},
-        {"middle", ClickMiddle, std::nullopt, keys({"setCursorPos 10 20", "mouse middle down", "mouse middle up"})},
+         keys({"mouse left down", "mouse left up", "mouse left down", "mouse left up"})},
+        {"middle", ClickMiddle, std::nullopt, keys({"mouse middle down", "mouse middle up"})},
         {"right at the fixed corner", ClickRight, QPoint(0, 0),
          keys({"setCursorPos 0 0", "mouse right down", "mouse right up"})},
-        {"no selection clicks nothing", -1, std::nullopt, keys({"setCursorPos 10 20"})},
+        {"no selection clicks nothing", -1, std::nullopt, keys({})},
     };
     for (const auto& c : cases) {
         fake::FakeInput input;
