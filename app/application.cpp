@@ -5,6 +5,7 @@
 #include "app/editor/editor_dialogs.h"
 #include "app/language_chooser.h"
 #include "app/main_window.h"
+#include "app/plain_text.h"
 #include "app/program_model.h"
 #include "app/run/run_surfaces.h"
 #include "app/startup.h"
@@ -43,6 +44,7 @@ int runApplication(int argc, char** argv)
     const QString schemeArgument = takeSchemeArgument(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentor Timer"));
+    showToolTipsAsPlainText(app);
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     LinuxPlatform platform;
@@ -55,8 +57,7 @@ int runApplication(int argc, char** argv)
         return chooser.chosenCode();
     });
     if (state.failed) {
-        QMessageBox box(QMessageBox::Critical, state.errorCaption, state.errorText, QMessageBox::Ok);
-        box.exec();
+        showPlainMessage(nullptr, QMessageBox::Critical, state.errorCaption, state.errorText);
         return 1;
     }
 
@@ -115,6 +116,7 @@ int runApplication(int argc, char** argv)
     runHooks.view.quit = [] { QCoreApplication::quit(); };
     runHooks.stopStartDelays = [&auxiliary] { auxiliary.stopStartTimers(); };
     runs = std::make_unique<run::RunSurfaces>(model, state, form, placement, std::move(runHooks));
+    auxiliary.setRunArmed([&runs] { return runs && runs->scheduler().state().armed; });
     QObject::connect(&moveSettled, &QTimer::timeout, &form,
                      [&] { placement.write(PlacedWindow::Main, form.pos()); });
 

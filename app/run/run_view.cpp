@@ -1,5 +1,6 @@
 #include "app/run/run_view.h"
 
+#include "app/plain_text.h"
 #include "app/run/run_icons.h"
 #include "app/run/run_placement.h"
 #include "app/run/x11_window_state.h"
@@ -151,8 +152,7 @@ void RunView::updateCountdownTitle()
 
 void RunView::showWarning(const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, mainWindow_);
-    box.exec();
+    showPlainMessage(mainWindow_, QMessageBox::Warning, caption, text);
 }
 
 void RunView::placeCountdown()

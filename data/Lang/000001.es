@@ -345,3 +345,4 @@
 001990&Sí
 001991&No
 001992Dónde guardar la captura
+002200No se pudo guardar la configuración en %1: %2

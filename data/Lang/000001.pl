@@ -345,3 +345,4 @@
 001990&Tak
 001991&Nie
 001992Gdzie zapisać zrzut ekranu
+002200Nie udało się zapisać ustawień w pliku %1: %2
