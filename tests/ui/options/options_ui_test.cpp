@@ -581,9 +581,11 @@ TEST_F(DialogsTest, OutsideTextsAreShownAsWrittenInEveryKindOfBox)
     openOptions()->reject();
     for (QWidget* window : {static_cast<QWidget*>(mainWindow.get()), static_cast<QWidget*>(services->optionsDialog()),
                             static_cast<QWidget*>(services->aboutBox()), static_cast<QWidget*>(&view.countdown())})
-        for (QLabel* label : window->findChildren<QLabel*>())
-            if (label->window() == window)  // not the message boxes it owns
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->window() == window) {  // not the message boxes it owns
                 EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+            }
+        }
     auto* button = control<QPushButton>(mainWindow.get(), "btn_Aktywuj");
     button->setToolTip(kHostile);
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
