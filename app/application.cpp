@@ -6,6 +6,7 @@
 #include "app/instances/running_tasks_bar.h"
 #include "app/language_chooser.h"
 #include "app/main_window.h"
+#include "app/plain_text.h"
 #include "app/program_model.h"
 #include "app/quick_task.h"
 #include "app/run/run_surfaces.h"
@@ -46,6 +47,7 @@ int runApplication(int argc, char** argv, const QuickStart* quick)
     const QString schemeArgument = takeSchemeArgument(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentor Timer"));
+    showToolTipsAsPlainText(app);
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     LinuxPlatform platform;
@@ -58,8 +60,7 @@ int runApplication(int argc, char** argv, const QuickStart* quick)
         return chooser.chosenCode();
     });
     if (state.failed) {
-        QMessageBox box(QMessageBox::Critical, state.errorCaption, state.errorText, QMessageBox::Ok);
-        box.exec();
+        showPlainMessage(nullptr, QMessageBox::Critical, state.errorCaption, state.errorText);
         return 1;
     }
 
@@ -120,6 +121,7 @@ int runApplication(int argc, char** argv, const QuickStart* quick)
     runHooks.view.quit = [] { QCoreApplication::quit(); };
     runHooks.stopStartDelays = [&auxiliary] { auxiliary.stopStartTimers(); };
     runs = std::make_unique<run::RunSurfaces>(model, state, form, placement, std::move(runHooks));
+    auxiliary.setRunArmed([&runs] { return runs && runs->scheduler().state().armed; });
     QObject::connect(&moveSettled, &QTimer::timeout, &form,
                      [&] { placement.write(PlacedWindow::Main, form.pos()); });
 

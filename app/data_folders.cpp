@@ -1,5 +1,7 @@
 #include "app/data_folders.h"
 
+#include "storage/private_folder.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -52,7 +54,7 @@ void createDataFolders(const DataFolders& folders)
     if (folders.portable)
         return;
     for (const QString& path : {folders.configFolder, folders.schemaFolder, folders.logFolder, folders.screenshotFolder})
-        QDir().mkpath(path);
+        storage::makePrivateFolder(path);
 }
 
 }  // namespace zt::app

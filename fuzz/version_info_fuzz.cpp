@@ -11,10 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* key : {"NewVersion", "NewVersionInfo", "NewVersionInfoURL", "UpdateURL", "newversion", ""})
         (void)document.value(QLatin1String(key));
     const QString announced = document.value(QStringLiteral("NewVersion"));
-    if (const auto number = announcedVersionNumber(announced))
-        (void)(*number > ProgramVersion().number());
+    if (const auto parts = announcedVersion(announced)) {
+        for (const std::int32_t part : *parts)
+            ZT_FUZZ_CHECK(part >= 0 && part <= kMaxVersionPart);
+        (void)(*parts > ProgramVersion().parts());
+    }
     const ProgramVersion version(announced);
-    (void)version.number();
+    (void)version.parts();
     (void)version.fourPartText();
     (void)version.threePartText();
     (void)bodyText(zt::fuzz::bytes(data, size));

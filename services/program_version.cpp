@@ -1,6 +1,7 @@
 #include "services/program_version.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace zt::services {
 
@@ -17,25 +18,24 @@ std::optional<std::int32_t> wholeNumber(const QString& text)
 
 }  // namespace
 
-std::int64_t versionNumber(std::int32_t major, std::int32_t minor, std::int32_t release, std::int32_t build)
-{
-    return std::int64_t{major} * 1'000'000'000 + std::int64_t{minor} * 1'000'000 + std::int64_t{release} * 1'000
-           + std::int64_t{build};
-}
-
-std::optional<std::int64_t> announcedVersionNumber(const QString& text)
+std::optional<VersionParts> announcedVersion(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char('.'));
     if (parts.size() < 4)
         return std::nullopt;
-    std::int32_t values[4];
+    VersionParts values{};
     for (int i = 0; i < 4; ++i) {
-        const auto value = wholeNumber(parts.at(i));
-        if (!value)
+        const QString part = parts.at(i).trimmed();
+        // Digits only: "+1" and "-0" are not how a version is written.
+        if (part.isEmpty() || !std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             return std::nullopt;
-        values[i] = *value;
+        bool ok = false;
+        const int value = part.toInt(&ok, 10);
+        if (!ok || value > kMaxVersionPart)
+            return std::nullopt;
+        values[i] = value;
     }
-    return versionNumber(values[0], values[1], values[2], values[3]);
+    return values;
 }
 
 ProgramVersion::ProgramVersion(const QString& text)
@@ -43,11 +43,6 @@ ProgramVersion::ProgramVersion(const QString& text)
     const QStringList parts = text.split(QLatin1Char('.'));
     for (int i = 0; i < 4 && i < parts.size(); ++i)
         parts_[i] = wholeNumber(parts.at(i)).value_or(0);
-}
-
-std::int64_t ProgramVersion::number() const
-{
-    return versionNumber(parts_[0], parts_[1], parts_[2], parts_[3]);
 }
 
 QString ProgramVersion::fourPartText() const

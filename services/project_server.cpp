@@ -1,5 +1,6 @@
 #include "services/project_server.h"
 
+#include <QStringList>
 #include <QUrl>
 
 #ifndef ZT_UPDATE_SERVER
@@ -17,6 +18,30 @@ bool isWebAddress(const QUrl& url)
            && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
+// Plain http can be read and changed on the way; only a server on this very
+// machine (the tests' own) is trusted without it.
+bool isLoopback(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || host == QLatin1String("::1"))
+        return true;
+    const QStringList parts = host.split(QLatin1Char('.'));
+    if (parts.size() != 4 || parts.first() != QLatin1String("127"))
+        return false;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int value = part.toInt(&ok, 10);
+        if (!ok || value < 0 || value > 255)
+            return false;
+    }
+    return true;
+}
+
+bool isServerAddress(const QUrl& url)
+{
+    return isWebAddress(url)
+           && (url.scheme().toLower() == QLatin1String("https") || isLoopback(url.host()));
+}
+
 int effectivePort(const QUrl& url)
 {
     return url.port(url.scheme().toLower() == QLatin1String("https") ? 443 : 80);
@@ -27,7 +52,7 @@ int effectivePort(const QUrl& url)
 ProjectServer::ProjectServer(const QString& address)
 {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
-    if (!isWebAddress(url) || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())
+    if (!isServerAddress(url) || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())
         return;
     base_ = url.toString(QUrl::FullyEncoded);
     while (base_.endsWith(QLatin1Char('/')))
@@ -52,6 +77,7 @@ bool ProjectServer::hosts(const QString& url) const
     const QUrl own(base_);
     const QUrl other(url.trimmed(), QUrl::StrictMode);
     return isWebAddress(other) && other.userInfo().isEmpty()
+           && other.scheme().compare(own.scheme(), Qt::CaseInsensitive) == 0
            && other.host().compare(own.host(), Qt::CaseInsensitive) == 0
            && effectivePort(other) == effectivePort(own);
 }

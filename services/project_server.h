@@ -18,8 +18,9 @@ inline const QString kSuggestionsMailboxKey = QStringLiteral("000091");
 
 class ProjectServer {
 public:
-    // `address`: http or https, a host, optionally a port and a path; anything
-    // else leaves the server unconfigured.
+    // `address`: https (plain http only for a loopback host such as
+    // 127.0.0.1), a host, optionally a port and a path; anything else leaves
+    // the server unconfigured.
     explicit ProjectServer(const QString& address = QString());
     // The build's address, overridden by a non-empty configuration value.
     static ProjectServer fromConfig(const storage::ConfigStore& config);
@@ -28,7 +29,7 @@ public:
     bool isConfigured() const { return !base_.isEmpty(); }
     // "http(s)://host[:port][/path]" without a final "/"; empty when unconfigured.
     QString base() const { return base_; }
-    // True when `url` is an http(s) address on this server's host and port.
+    // True when `url` has this server's scheme, host and port.
     bool hosts(const QString& url) const;
 
     // "pl" for the language code "PL", "en" for every other one.

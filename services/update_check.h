@@ -11,6 +11,8 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
+#include <memory>
 
 namespace zt::services {
 
@@ -44,16 +46,21 @@ public:
     // the server is configured and a week passed since the last check.
     bool automaticCheckDue(const storage::ConfigStore& config) const;
 
+    using Finished = std::function<void(const UpdateMessage& message)>;
+
     // Writes today as the last check (before any network access, so a failed
-    // check counts too), fetches and compares, and chooses the message. An
-    // automatic check shows only news of a new version. A call made while a
-    // check waits for the server does nothing.
-    UpdateMessage check(bool manual, const ProjectServer& server, const i18n::Catalogue& catalogue, bool portable);
+    // check counts too), then asks the server without waiting for it:
+    // `finished` runs later, from the event loop, with the message to show. An
+    // automatic check shows only news of a new version. While an earlier check
+    // waits for the server this does nothing and returns false.
+    bool start(bool manual, const ProjectServer& server, const i18n::Catalogue& catalogue, bool portable,
+               Finished finished);
 
     // Fetch and compare alone: the version information file of the language,
     // then, when its news are empty, the file named by "NewVersionInfoURL"
-    // (only on the same server).
-    UpdateAnswer fetchAndCompare(const ProjectServer& server, const QString& languageCode);
+    // (only on the same server). `done` runs later, once.
+    void fetchAndCompare(const ProjectServer& server, const QString& languageCode,
+                         std::function<void(const UpdateAnswer& answer)> done);
 
     bool running() const { return running_; }
     QDateTime lastCheck() const { return lastCheck_; }
@@ -69,6 +76,8 @@ private:
     ProgramVersion version_;
     QDateTime lastCheck_;
     bool running_ = false;
+    // Callbacks still queued when the check is destroyed see it gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace zt::services

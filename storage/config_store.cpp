@@ -28,7 +28,7 @@ void ConfigStore::set(const QString& key, const QString& value)
     lines_.values.append(value);
 }
 
-bool ConfigStore::save() const
+bool ConfigStore::save(QString* error) const
 {
     if (path_.isEmpty())
         return false;
@@ -37,7 +37,7 @@ bool ConfigStore::save() const
     for (qsizetype i = 0; i < lines_.keys.size(); ++i)
         lines.append(lines_.keys.at(i) + lines_.values.at(i));
     sortKeyedLines(lines);
-    return writeLines(path_, lines);
+    return writeLines(path_, lines, FileAccess::Normal, error);
 }
 
 }  // namespace zt::storage

@@ -15,8 +15,9 @@ public:
     bool isOn(const QString& key) const { return value(key) == QStringLiteral("1"); }
     // Replaces the value in place, or appends key and value at the end.
     void set(const QString& key, const QString& value);
-    // Writes every key+value line, sorted, CR LF after each. False on failure.
-    bool save() const;
+    // Writes every key+value line, sorted, CR LF after each. False on failure,
+    // with the system's reason in `error` when given.
+    bool save(QString* error = nullptr) const;
     QString path() const { return path_; }
     const KeyedLines& lines() const { return lines_; }
 

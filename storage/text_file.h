@@ -15,7 +15,8 @@ enum class FileAccess { Normal, OwnerOnly };
 
 // Writes each line followed by CR LF, in UTF-8, replacing the file atomically
 // (temporary file in the same folder, then rename). False when it failed; the
-// old file is then untouched.
-bool writeLines(const QString& path, const QStringList& lines, FileAccess access = FileAccess::Normal);
+// old file is then untouched and `error`, when given, has the system's reason.
+bool writeLines(const QString& path, const QStringList& lines, FileAccess access = FileAccess::Normal,
+                QString* error = nullptr);
 
 }  // namespace zt::storage

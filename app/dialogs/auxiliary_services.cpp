@@ -3,6 +3,7 @@
 #include "app/dialogs/about_box.h"
 #include "app/dialogs/options_dialog.h"
 #include "app/dialogs/pickers.h"
+#include "app/plain_text.h"
 #include "services/help_links.h"
 #include "services/start_counter.h"
 #include "storage/ini_file.h"
@@ -42,8 +43,8 @@ void nameYesNo(QMessageBox& box, const i18n::Catalogue& catalogue)
 std::unique_ptr<QMessageBox> reminderBox(const services::ReminderQuestion& question, const i18n::Catalogue& catalogue,
                                          QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, question.caption, question.text,
-                                             QMessageBox::Yes | QMessageBox::No, parent);
+    auto box = std::make_unique<PlainMessageBox>(QMessageBox::Question, question.caption, question.text,
+                                                 QMessageBox::Yes | QMessageBox::No, parent);
     box->setObjectName(QStringLiteral("reminderQuestion"));
     nameYesNo(*box, catalogue);
     box->setWindowModality(Qt::ApplicationModal);
@@ -66,6 +67,15 @@ AuxiliaryServices::AuxiliaryServices(AuxiliaryContext context, Pickers* pickers)
     }
     connect(&updateTimer_, &QTimer::timeout, this, [this] { updateTimerTick(); });
     connect(&reminderTimer_, &QTimer::timeout, this, [this] { reminderTimerTick(); });
+    heldMessageTimer_.setInterval(1000);
+    connect(&heldMessageTimer_, &QTimer::timeout, this, [this] {
+        if (runArmed() || !heldMessage_)
+            return;
+        heldMessageTimer_.stop();
+        const services::UpdateMessage message = *heldMessage_;
+        heldMessage_.reset();
+        showUpdateMessage(message);
+    });
 }
 
 AuxiliaryServices::~AuxiliaryServices()
@@ -83,6 +93,16 @@ OptionsDialog* AuxiliaryServices::optionsDialog() const
 AboutBox* AuxiliaryServices::aboutBox() const
 {
     return about_;
+}
+
+QMessageBox* AuxiliaryServices::updateMessageBox() const
+{
+    return updateBox_;
+}
+
+bool AuxiliaryServices::runArmed() const
+{
+    return context_.runArmed && context_.runArmed();
 }
 
 services::ProjectServer AuxiliaryServices::server() const
@@ -107,8 +127,7 @@ void AuxiliaryServices::updateTimerTick()
     if (!updateDelay_.tick())
         return;
     stopStartTimers();
-    const bool countdown = context_.countdownRunning && context_.countdownRunning();
-    if (!countdown && updateCheck_.automaticCheckDue(context_.state.config))
+    if (!runArmed() && updateCheck_.automaticCheckDue(context_.state.config))
         checkForUpdates(false);
 }
 
@@ -142,30 +161,46 @@ void AuxiliaryServices::runReminder()
 
 void AuxiliaryServices::checkForUpdates(bool manual)
 {
-    if (updateCheck_.running())
+    updateCheck_.start(manual, server(), context_.state.catalogue, context_.state.folders.portable,
+                       [this](const services::UpdateMessage& message) { presentUpdateMessage(message); });
+}
+
+void AuxiliaryServices::presentUpdateMessage(const services::UpdateMessage& message)
+{
+    if (message.kind == services::UpdateMessage::Kind::None)
         return;
-    const services::UpdateMessage message =
-        updateCheck_.check(manual, server(), context_.state.catalogue, context_.state.folders.portable);
-    const QString caption = QStringLiteral("Zentor Timer");
+    // A task armed meanwhile keeps its countdown in sight; the news wait.
+    if (runArmed()) {
+        heldMessage_ = message;
+        heldMessageTimer_.start();
+        return;
+    }
+    showUpdateMessage(message);
+}
+
+void AuxiliaryServices::showUpdateMessage(const services::UpdateMessage& message)
+{
     using Kind = services::UpdateMessage::Kind;
-    switch (message.kind) {
-    case Kind::None:
-        break;
-    case Kind::Failure:
-        QMessageBox::warning(context_.mainWindow, caption, message.text);
-        break;
-    case Kind::UpToDate:
-        QMessageBox::information(context_.mainWindow, caption, message.text);
-        break;
-    case Kind::NewVersion: {
-        QMessageBox box(QMessageBox::Information, caption, message.text, QMessageBox::Yes | QMessageBox::No,
-                        context_.mainWindow);
-        nameYesNo(box, context_.state.catalogue);
-        if (box.exec() == QMessageBox::Yes)
-            openPage(message.downloadPage);
-        break;
+    const QMessageBox::Icon icon = message.kind == Kind::Failure ? QMessageBox::Warning : QMessageBox::Information;
+    const QMessageBox::StandardButtons buttons =
+        message.kind == Kind::NewVersion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    if (updateBox_)
+        updateBox_->close();
+    auto* box = new PlainMessageBox(icon, QStringLiteral("Zentor Timer"), message.text, buttons, context_.mainWindow);
+    box->setObjectName(QStringLiteral("updateMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    if (message.kind == Kind::NewVersion) {
+        nameYesNo(*box, context_.state.catalogue);
+        const QString page = message.downloadPage;
+        connect(box, &QMessageBox::finished, this, [this, box, page] {
+            if (box->clickedButton() == box->button(QMessageBox::Yes))
+                openPage(page);
+        });
     }
-    }
+    connect(box, &QDialog::finished, box, &QObject::deleteLater);
+    updateBox_ = box;
+    box->show();
 }
 
 void AuxiliaryServices::checkForUpdatesFromMenu()
@@ -192,8 +227,8 @@ void AuxiliaryServices::openHelpFile(const QString& fileName)
 void AuxiliaryServices::showHelpMessage()
 {
     const i18n::Catalogue& catalogue = context_.state.catalogue;
-    QMessageBox::information(context_.mainWindow, catalogue.text(QStringLiteral("001065")),
-                             services::helpMessageText(catalogue));
+    showPlainMessage(context_.mainWindow, QMessageBox::Information, catalogue.text(QStringLiteral("001065")),
+                     services::helpMessageText(catalogue));
 }
 
 QMenu* AuxiliaryServices::helpMenu()

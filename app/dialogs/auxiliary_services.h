@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QMenu;
 class QMessageBox;
@@ -44,8 +45,9 @@ struct AuxiliaryContext {
     bool spanishUser = false;
     QWidget* mainWindow = nullptr;  // owner of the dialogs and message boxes
     std::function<QPoint()> countdownWindowPos;
-    // The main tick runs: the automatic update check is skipped.
-    std::function<bool()> countdownRunning;
+    // A task is armed: the automatic update check is skipped, and a check's
+    // message waits until the task ends, so nothing covers its countdown.
+    std::function<bool()> runArmed;
     // After a confirmed options dialog: relabel the main window, apply the
     // input colour and the clock format.
     std::function<void()> optionsApplied;
@@ -67,6 +69,7 @@ public:
     void setMainWindow(QWidget* window) { context_.mainWindow = window; }
     void setOptionsApplied(std::function<void()> applied) { context_.optionsApplied = std::move(applied); }
     void setQuit(std::function<void()> quit) { context_.quit = std::move(quit); }
+    void setRunArmed(std::function<bool()> armed) { context_.runArmed = std::move(armed); }
     // Activation and the options dialog cancel both for the rest of the run.
     void stopStartTimers();
 
@@ -76,7 +79,8 @@ public:
     void showAbout();
     // The help menu's update item: in portable mode the download page at once.
     void checkForUpdatesFromMenu();
-    // CheckForUpdate: the check and its message.
+    // CheckForUpdate: starts the check; its message comes when the server
+    // has answered, in a box that blocks no other window.
     void checkForUpdates(bool manual);
     void openPage(const QString& address);
 
@@ -86,9 +90,16 @@ public:
     QTimer& updateTimer() { return updateTimer_; }
     QTimer& reminderTimer() { return reminderTimer_; }
     const services::UpdateCheck& updateCheck() const { return updateCheck_; }
+    // The update check's message box while it is open.
+    QMessageBox* updateMessageBox() const;
+    // A check's message waiting for the armed task to end.
+    bool updateMessageHeld() const { return heldMessage_.has_value(); }
 
 private:
     void updateTimerTick();
+    bool runArmed() const;
+    void presentUpdateMessage(const services::UpdateMessage& message);
+    void showUpdateMessage(const services::UpdateMessage& message);
     void reminderTimerTick();
     void runReminder();
     void relabelHelpMenu();
@@ -106,6 +117,9 @@ private:
     QPointer<QMenu> helpMenu_;
     QPointer<OptionsDialog> options_;
     QPointer<AboutBox> about_;
+    QPointer<QMessageBox> updateBox_;
+    std::optional<services::UpdateMessage> heldMessage_;
+    QTimer heldMessageTimer_;  // looks for the end of the armed task
 };
 
 }  // namespace zt::app

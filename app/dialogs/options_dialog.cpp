@@ -1,6 +1,7 @@
 #include "app/dialogs/options_dialog.h"
 
 #include "app/dialogs/pickers.h"
+#include "app/plain_text.h"
 #include "engine/power_warning.h"
 #include "i18n/language_choice.h"
 #include "storage/colour_text.h"
@@ -153,7 +154,7 @@ void OptionsDialog::openDialog()
             "An unexpected error occurred (LC18). Please report it to the Zentor Timer team through the contact "
             "form of the program's web site");
         text += context_.contactPage.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + context_.contactPage;
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Zentor Timer"), text, QMessageBox::Yes, this);
+        PlainMessageBox box(QMessageBox::Critical, QStringLiteral("Zentor Timer"), text, QMessageBox::Yes, this);
         box.exec();
     }
 
@@ -249,7 +250,9 @@ void OptionsDialog::showEvent(QShowEvent* event)
 void OptionsDialog::confirm()
 {
     StartupState& s = context_.state;
-    storage::ConfigStore& config = s.config;
+    // The choices go to a copy first: nothing is applied unless it is on disk,
+    // so a failed save neither looks applied nor vanishes at the next start.
+    storage::ConfigStore config = s.config;
     const QString code = ui_->ComboBox2->currentIndex() >= 0 ? ui_->ComboBox2->currentText().left(2)
                                                              : config.value(QStringLiteral("000003"));
     config.set(QStringLiteral("000003"), code);
@@ -262,7 +265,6 @@ void OptionsDialog::confirm()
     }
     config.set(QStringLiteral("000004"), QString::number(ui_->ComboBox1->currentIndex()));
     config.set(QStringLiteral("000007"), flag(ui_->CheckBox2->isChecked()));
-    s.clock12h = ui_->CheckBox2->isChecked();
     config.set(QStringLiteral("000009"), flag(ui_->CheckBox5->isChecked()));
     config.set(QStringLiteral("000013"), flag(ui_->CheckBox6->isChecked()));
     config.set(QStringLiteral("000014"), flag(ui_->CheckBox8->isChecked()));
@@ -273,19 +275,29 @@ void OptionsDialog::confirm()
     } else {
         config.set(QStringLiteral("000011"), QStringLiteral("0"));
     }
-    s.inputColour = inputFieldColour(config);
-
-    context_.placement.setRemember(PlacedWindow::Main, ui_->CheckBox3->isChecked(),
-                                   context_.mainWindowPos ? context_.mainWindowPos() : QPoint());
-    context_.placement.setRemember(PlacedWindow::Countdown, ui_->CheckBox4->isChecked(),
-                                   context_.countdownWindowPos ? context_.countdownWindowPos() : QPoint());
-
-    s.catalogue.load(s.folders.langFolder, code.toUpper());
     config.set(QStringLiteral("000010"), flag(ui_->CheckBox1->isChecked()));
     // Enter reaches the filter before the spin box has taken a half-typed number.
     ui_->warningLeadEdit->interpretText();
     engine::storePowerWarningSettings(config, {ui_->warnBeforePowerBox->isChecked(), ui_->warningLeadEdit->value()});
-    config.save();
+
+    QString reason;
+    if (!config.save(&reason)) {
+        PlainMessageBox box(QMessageBox::Critical, windowTitle(),
+                            s.catalogue.text(QStringLiteral("002200"))
+                                .arg(QDir::toNativeSeparators(config.path()), reason),
+                            QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("saveFailed"));
+        box.exec();
+        return;
+    }
+    s.config = config;
+    s.clock12h = ui_->CheckBox2->isChecked();
+    s.inputColour = inputFieldColour(s.config);
+    context_.placement.setRemember(PlacedWindow::Main, ui_->CheckBox3->isChecked(),
+                                   context_.mainWindowPos ? context_.mainWindowPos() : QPoint());
+    context_.placement.setRemember(PlacedWindow::Countdown, ui_->CheckBox4->isChecked(),
+                                   context_.countdownWindowPos ? context_.countdownWindowPos() : QPoint());
+    s.catalogue.load(s.folders.langFolder, code.toUpper());
     if (context_.applied)
         context_.applied();
     accept();

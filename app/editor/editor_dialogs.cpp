@@ -1,5 +1,6 @@
 #include "app/editor/editor_dialogs.h"
 
+#include "app/plain_text.h"
 #include "i18n/catalogue.h"
 
 #include <QColorDialog>
@@ -43,8 +44,8 @@ bool DesktopDialogs::message(QWidget* parent, const task::SchemeMessage& message
 {
     const auto icon = message.icon == task::SchemeMessage::Icon::Error ? QMessageBox::Critical : QMessageBox::Information;
     const bool yesNo = message.buttons == task::SchemeMessage::Buttons::YesNo;
-    QMessageBox box(icon, message.caption, message.text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    parent);
+    PlainMessageBox box(icon, message.caption, message.text,
+                        yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -1,5 +1,6 @@
 #include "app/run/run_view.h"
 
+#include "app/plain_text.h"
 #include "app/run/run_icons.h"
 #include "app/run/run_placement.h"
 #include "app/run/x11_window_state.h"
@@ -157,8 +158,7 @@ void RunView::showWarning(const QString& text, const QString& caption)
         warningSink_(text);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, mainWindow_);
-    box.exec();
+    showPlainMessage(mainWindow_, QMessageBox::Warning, caption, text);
 }
 
 void RunView::placeCountdown()

@@ -1,11 +1,13 @@
 #include "app/run/tray_icon.h"
 
+#include "app/plain_text.h"
 #include "app/run/run_icons.h"
 #include "app/run/run_widgets.h"
 #include "i18n/catalogue.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QTextDocument>
 
 namespace zt::app::run {
 
@@ -54,7 +56,12 @@ void TrayIcon::render(const engine::ShellScreen& shell)
         colour_ = shell.icon;
         icon_.setIcon(applicationIcon(shell.icon));
     }
-    if (const QString hint = displayText(shell.trayHint); icon_.toolTip() != hint)
+    // The hint carries the task's message and program and sound names; the
+    // tray shows a tip that looks like markup as markup, so that one is escaped.
+    QString hint = displayText(shell.trayHint);
+    if (Qt::mightBeRichText(hint))
+        hint = plainTextAsMarkup(hint);
+    if (icon_.toolTip() != hint)
         icon_.setToolTip(hint);
     pauseAction_->setEnabled(shell.trayPauseEnabled);
     const bool visible = shell.trayVisible && available();

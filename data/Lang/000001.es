@@ -364,6 +364,7 @@
 002059%1 (en pausa, quedan %2)
 002060Esta tarea pide su contraseña de cancelación: la ventana está en la pantalla.
 002061«%1» no está disponible ahora en este equipo.
+002200No se pudo guardar la configuración en %1: %2
 002250Al activar la tarea, el escritorio le pedirá permiso para hacer capturas de pantalla.
 002251Al activar la tarea, el escritorio le pedirá permiso para enviar teclas y clics del ratón.
 002252Este escritorio no ofrece a los programas ninguna forma de hacer capturas de pantalla (no hay portal de capturas).

@@ -364,6 +364,7 @@
 002059%1 (wstrzymane, pozostało %2)
 002060To zadanie prosi o hasło przerwania: okno hasła jest na ekranie.
 002061Akcja „%1” nie jest teraz dostępna na tym komputerze.
+002200Nie udało się zapisać ustawień w pliku %1: %2
 002250Po uruchomieniu zadania pulpit poprosi o zgodę na wykonywanie zrzutów ekranu.
 002251Po uruchomieniu zadania pulpit poprosi o zgodę na wysyłanie klawiszy i kliknięć myszą.
 002252Ten pulpit nie daje programom możliwości wykonywania zrzutów ekranu (brak portalu zrzutów ekranu).

@@ -1,5 +1,7 @@
 #include "platform/fake/fakes.h"
 
+#include <QCoreApplication>
+
 namespace zt::fake {
 
 namespace {
@@ -269,13 +271,14 @@ void FakeAudioPlayer::finish()
         done();
 }
 
-std::optional<QByteArray> FakeHttp::get(const QString& url)
+void FakeHttp::get(const QString& url, Done done)
 {
     record(QStringLiteral("get %1").arg(url));
     auto it = pages.find(url);
-    if (it == pages.end())
-        return std::nullopt;
-    return it->second;
+    std::optional<QByteArray> body = it == pages.end() ? std::nullopt : std::optional<QByteArray>(it->second);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [done = std::move(done), body = std::move(body)] { done(body); },
+        Qt::QueuedConnection);
 }
 
 void FakeNotifications::show(const platform::NotificationContent& content)

@@ -204,7 +204,8 @@ public:
 class FakeHttp : public platform::HttpClient, public Recorder {
 public:
     std::map<QString, QByteArray> pages;  // url -> body; others fail
-    std::optional<QByteArray> get(const QString& url) override;
+    // Answers from the event loop, as the real client does.
+    void get(const QString& url, Done done) override;
 };
 
 class FakeSystem : public platform::SystemInfo {

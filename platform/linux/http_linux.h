@@ -1,22 +1,27 @@
 #pragma once
 #include "platform/http.h"
 
-#include <chrono>
+#include <memory>
+
+class QNetworkAccessManager;
 
 namespace zt::platform::linux_impl {
 
-// One plain GET over http or https, waited for in a local event loop so the
-// windows keep painting. No proxy, no redirects followed (a redirect is a
-// failure), and a transfer that stalls for `transferTimeout` fails.
+// One plain GET over http or https. No proxy, no redirects followed (a
+// redirect is a failure), no compressed transfer (the cap counts what the
+// server sends, not what a small compressed body would inflate to), and the
+// limits of `HttpLimits`.
 class LinuxHttpClient : public HttpClient {
 public:
-    explicit LinuxHttpClient(std::chrono::milliseconds transferTimeout = std::chrono::seconds(15));
+    explicit LinuxHttpClient(HttpLimits limits = HttpLimits());
+    ~LinuxHttpClient() override;
     // Other schemes are refused: the address may come from a server's answer
     // and must not turn into a read of a local file.
-    std::optional<QByteArray> get(const QString& url) override;
+    void get(const QString& url, Done done) override;
 
 private:
-    std::chrono::milliseconds transferTimeout_;
+    HttpLimits limits_;
+    std::unique_ptr<QNetworkAccessManager> manager_;
 };
 
 }  // namespace zt::platform::linux_impl

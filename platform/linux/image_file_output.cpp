@@ -57,8 +57,9 @@ bool writeFileReplacing(const QString& path, std::span<const std::uint8_t> bytes
     int fd = -1;
     for (unsigned attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temporary = temporarySibling(target, attempt);
-        // 0666 lets the umask decide, as for any file the user creates.
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // A screen capture shows whatever was on the screen (mail, passwords
+        // being typed): readable by its owner only, whatever the folder allows.
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             return fail(errno, error);
     }

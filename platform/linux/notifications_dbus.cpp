@@ -122,6 +122,7 @@ void DbusNotifications::askCapabilities()
                   reportUnavailable();
                   return;
               }
+              bodyMarkup_ = reply.value().contains(QStringLiteral("body-markup"));
               sendLatest();
           });
 }
@@ -140,7 +141,7 @@ void DbusNotifications::sendLatest()
     QDBusMessage notify = method(QStringLiteral("Notify"));
     // A critical notification never expires by itself: -1 would let the
     // server take it away while the user is not looking.
-    notify << appName_ << id_ << c.icon << c.summary << c.body << actions << hints << (c.critical ? 0 : -1);
+    notify << appName_ << id_ << c.icon << c.summary << (bodyMarkup_ ? c.body.toHtmlEscaped() : c.body) << actions << hints << (c.critical ? 0 : -1);
     sent_ = true;
     const quint64 generation = generation_;
     watch(bus().asyncCall(notify, timeoutMs_), [this, generation](const QDBusPendingCall& call) {

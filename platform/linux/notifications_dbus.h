@@ -52,6 +52,9 @@ private:
     bool busy_ = false;
     // Whether the content in wanted_ was sent since it last changed.
     bool sent_ = false;
+    // The server reads the body as markup: it is escaped, so a catalogue text
+    // the user edited cannot turn into a link or a picture.
+    bool bodyMarkup_ = false;
     // Bumped by close(): answers to calls made before belong to a closed notification.
     quint64 generation_ = 0;
 };

@@ -147,6 +147,28 @@ TEST_F(NotificationServerTest, UpdatesBeforeTheServerAnswersAreFoldedAndAnEarlyC
     EXPECT_TRUE(callsOf(server, QStringLiteral("Notify")).empty());
 }
 
+TEST(MarkupNotificationServerTest, TheBodyIsEscapedForAServerThatReadsMarkup)
+{
+    PrivateBus bus;
+    const QString hostile = QStringLiteral("<a href='file:///etc/passwd'>1 & 2</a><img src='/dev/zero'>");
+    for (const bool markup : {false, true}) {
+        DbusMock server{bus, BusRole::Session, kService,
+                        {QStringLiteral("-t"), QStringLiteral("notification_daemon"), QStringLiteral("-p"),
+                         markup ? QStringLiteral(R"({"capabilities": "actions body body-markup"})")
+                                : QStringLiteral(R"({"capabilities": "actions body"})")}};
+        DbusNotifications client{bus.connection(), QStringLiteral("Zentor Timer")};
+        zt::platform::NotificationContent content;
+        content.summary = QStringLiteral("Shut down");
+        content.body = hostile;
+        client.show(content);
+        ASSERT_TRUE(runUntil([&] { return !callsOf(server, QStringLiteral("Notify")).empty(); }));
+        EXPECT_EQ(callsOf(server, QStringLiteral("Notify")).front().args[4].toString(),
+                  markup ? QStringLiteral("&lt;a href='file:///etc/passwd'&gt;1 &amp; 2&lt;/a&gt;&lt;img src='/dev/zero'&gt;")
+                         : hostile);
+        client.close();
+    }
+}
+
 TEST(NoNotificationServerTest, TheCountdownWindowComesUpInstead)
 {
     struct Case {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 using zt::platform::ScreenImage;
 using zt::platform::linux_impl::FileImageWriter;
@@ -85,6 +86,14 @@ TEST(ImageFiles, ReplaceAnExistingFileWhole)
     EXPECT_TRUE(written.startsWith("\xFF\xD8"));
     EXPECT_TRUE(written.endsWith("\xFF\xD9"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Image1.jpg")});
+    // A picture of the screen is its owner's alone, whatever the umask and
+    // the mode of the file it replaced.
+    const mode_t umaskBefore = ::umask(022);
+    ASSERT_TRUE(writer.writeBmp(image, path, &error)) << error.toStdString();
+    ::umask(umaskBefore);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 TEST(ImageFiles, FailedWriteGivesTheSystemTextAndLeavesNothing)

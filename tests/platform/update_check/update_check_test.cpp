@@ -67,7 +67,8 @@ class UpdateCheckTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     CannedServer server;
-    zt::platform::linux_impl::LinuxHttpClient http{std::chrono::milliseconds(1500)};
+    zt::platform::linux_impl::LinuxHttpClient http{
+        zt::platform::HttpLimits{64 * 1024, std::chrono::seconds(3), std::chrono::milliseconds(1500)}};
     zt::fake::FakeClock clock;
     zt::i18n::Catalogue catalogue;
 
@@ -81,6 +82,32 @@ protected:
     }
 
     void serveVersionInfo(const QByteArray& body) { server.replies["/zt-en-versioninfo.txt"] = reply("200 OK", body); }
+
+    // Starts the check and spins the event loop (the server lives in it) until it reports.
+    UpdateMessage run(UpdateCheck& check, bool manual, const ProjectServer& projectServer)
+    {
+        std::optional<UpdateMessage> message;
+        EXPECT_TRUE(check.start(manual, projectServer, catalogue, false,
+                                [&](const UpdateMessage& m) { message = m; }));
+        QElapsedTimer waited;
+        waited.start();
+        while (!message && waited.elapsed() < 10'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(message.has_value()) << "the check never reported";
+        return message.value_or(UpdateMessage());
+    }
+
+    UpdateAnswer compare(UpdateCheck& check, const ProjectServer& projectServer)
+    {
+        std::optional<UpdateAnswer> answer;
+        check.fetchAndCompare(projectServer, QStringLiteral("EN"), [&](const UpdateAnswer& a) { answer = a; });
+        QElapsedTimer waited;
+        waited.start();
+        while (!answer && waited.elapsed() < 10'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(answer.has_value());
+        return answer.value_or(UpdateAnswer());
+    }
 };
 
 TEST_F(UpdateCheckTest, ManualChecksAgainstTheServer)
@@ -92,6 +119,7 @@ TEST_F(UpdateCheckTest, ManualChecksAgainstTheServer)
         QString text;
     };
     const QByteArray garbage = QByteArray(1 << 20, '\x9c');
+    const QByteArray news = "LatestVersion=1.6.1.0\r\nNewVersionInfo=";
     const Case cases[] = {
         {"same version", reply("200 OK", "LatestVersion=1.6.0.12\r\nNewVersionInfo=Fixes\r\n"), Kind::UpToDate,
          QStringLiteral("newest")},
@@ -109,6 +137,13 @@ TEST_F(UpdateCheckTest, ManualChecksAgainstTheServer)
          QStringLiteral("failed\n\ntry later")},
         {"never answers", QByteArray(), Kind::Failure, QStringLiteral("failed\n\ntry later")},
         {"1 MB of garbage", reply("200 OK", garbage), Kind::Failure, QStringLiteral("failed\n\ntry later")},
+        {"a part over 999", reply("200 OK", "LatestVersion=1.6.0.1000\r\nNewVersionInfo=Fixes\r\n"), Kind::Failure,
+         QStringLiteral("failed\n\ntry later")},
+        {"news at the cap", reply("200 OK", news + QByteArray(65536 - news.size(), 'n')),
+         Kind::NewVersion, QString(UpdateCheck::kMaxInfoLength, u'n') + QStringLiteral("…\n\ndownload?")},
+        {"news one byte over the cap",
+         reply("200 OK", news + QByteArray(65537 - news.size(), 'n')), Kind::Failure,
+         QStringLiteral("failed\n\ntry later")},
     };
     server.replies["/news.txt"] = reply("200 OK", "Line one\r\nLine two");
     server.replies["/zt-pl-versioninfo.txt"] = reply("200 OK", "LatestVersion=9.0.0.0\r\n");
@@ -119,10 +154,7 @@ TEST_F(UpdateCheckTest, ManualChecksAgainstTheServer)
         else
             server.replies["/zt-en-versioninfo.txt"] = c.versionInfoReply;
         UpdateCheck check(http, clock, dir.path(), ProgramVersion(QStringLiteral("1.6.0.12")));
-        QElapsedTimer elapsed;
-        elapsed.start();
-        const UpdateMessage message = check.check(true, projectServer, catalogue, false);
-        EXPECT_LT(elapsed.elapsed(), 5000) << c.name;
+        const UpdateMessage message = run(check, true, projectServer);
         EXPECT_EQ(message.kind, c.kind) << c.name;
         EXPECT_EQ(message.text, c.text) << c.name;
         if (c.kind == Kind::NewVersion) {
@@ -138,9 +170,9 @@ TEST_F(UpdateCheckTest, ThreeIsNewerThanTwoPointNine)
 {
     serveVersionInfo("LatestVersion=3.0.0.0\r\nNewVersionInfo=Big\r\n");
     UpdateCheck check(http, clock, dir.path(), ProgramVersion(QStringLiteral("2.9.0.0")));
-    EXPECT_TRUE(check.fetchAndCompare(ProjectServer(server.base()), QStringLiteral("EN")).updateAvailable);
+    EXPECT_TRUE(compare(check, ProjectServer(server.base())).updateAvailable);
     UpdateCheck newer(http, clock, dir.path(), ProgramVersion(QStringLiteral("3.0.0.1")));
-    EXPECT_FALSE(newer.fetchAndCompare(ProjectServer(server.base()), QStringLiteral("EN")).updateAvailable);
+    EXPECT_FALSE(compare(newer, ProjectServer(server.base())).updateAvailable);
 }
 
 TEST_F(UpdateCheckTest, TheLastCheckIsWrittenBeforeTheServerIsAsked)
@@ -152,7 +184,7 @@ TEST_F(UpdateCheckTest, TheLastCheckIsWrittenBeforeTheServerIsAsked)
     UpdateCheck check(http, clock, dir.path(), ProgramVersion(QStringLiteral("1.0.0.0")));
 
     // An automatic check that fails says nothing, yet counts as a check.
-    EXPECT_EQ(check.check(false, ProjectServer(server.base()), catalogue, false).kind, Kind::None);
+    EXPECT_EQ(run(check, false, ProjectServer(server.base())).kind, Kind::None);
     EXPECT_EQ(seenByServer, QStringList{QStringLiteral("2026-12-14")});
     EXPECT_EQ(check.lastCheck().date(), QDate(2026, 12, 14));
 }
@@ -192,20 +224,58 @@ TEST_F(UpdateCheckTest, TheInfoAddressMustBeOnTheSameServer)
 {
     QTcpServer other;
     ASSERT_TRUE(other.listen(QHostAddress::LocalHost, 0));
-    serveVersionInfo("LatestVersion=2.0.0.0\r\nNewVersionInfoURL=http://127.0.0.1:" + QByteArray::number(other.serverPort())
-                     + "/news.txt\r\n");
-    UpdateCheck check(http, clock, dir.path(), ProgramVersion(QStringLiteral("1.0.0.0")));
-    EXPECT_EQ(check.check(true, ProjectServer(server.base()), catalogue, false).kind, Kind::Failure);
+    server.replies["/news.txt"] = reply("200 OK", "News");
+    const QByteArray port = server.base().section(QLatin1Char(':'), -1).toLatin1();
+    const QByteArray elsewhere[] = {"http://127.0.0.1:" + QByteArray::number(other.serverPort()) + "/news.txt",
+                                    "https://127.0.0.1:" + port + "/news.txt"};
+    for (const QByteArray& address : elsewhere) {
+        serveVersionInfo("LatestVersion=2.0.0.0\r\nNewVersionInfoURL=" + address + "\r\n");
+        UpdateCheck check(http, clock, dir.path(), ProgramVersion(QStringLiteral("1.0.0.0")));
+        EXPECT_EQ(run(check, true, ProjectServer(server.base())).kind, Kind::Failure) << address.constData();
+    }
     EXPECT_FALSE(other.hasPendingConnections());
+    EXPECT_EQ(server.requestedPaths.count("/news.txt"), 0);
 }
 
 TEST_F(UpdateCheckTest, WithoutAServerNothingIsContacted)
 {
     zt::fake::FakeHttp fakeHttp;
     UpdateCheck check(fakeHttp, clock, dir.path());
-    EXPECT_EQ(check.check(true, ProjectServer(), catalogue, false).kind, Kind::Failure);
-    EXPECT_EQ(check.check(false, ProjectServer(), catalogue, false).kind, Kind::None);
+    EXPECT_EQ(run(check, true, ProjectServer()).kind, Kind::Failure);
+    EXPECT_EQ(run(check, false, ProjectServer()).kind, Kind::None);
     EXPECT_TRUE(fakeHttp.calls.empty());
+}
+
+TEST_F(UpdateCheckTest, TheCheckNeverWaitsForTheServer)
+{
+    serveVersionInfo("LatestVersion=2.0.0.0\r\nNewVersionInfo=News\r\n");
+    UpdateCheck check(http, clock, dir.path(), ProgramVersion(QStringLiteral("1.0.0.0")));
+    std::optional<UpdateMessage> message;
+    ASSERT_TRUE(check.start(true, ProjectServer(server.base()), catalogue, false,
+                            [&](const UpdateMessage& m) { message = m; }));
+    // Back before the server was even asked: nothing ran an event loop inside.
+    EXPECT_FALSE(message.has_value());
+    EXPECT_TRUE(server.requestedPaths.isEmpty());
+    EXPECT_TRUE(check.running());
+    EXPECT_FALSE(check.start(true, ProjectServer(server.base()), catalogue, false,
+                             [](const UpdateMessage&) { ADD_FAILURE() << "a second check ran"; }));
+    QElapsedTimer waited;
+    waited.start();
+    while (!message && waited.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(message->kind, Kind::NewVersion);
+    EXPECT_FALSE(check.running());
+
+    // A check destroyed while the server is asked reports nothing afterwards.
+    bool reported = false;
+    {
+        UpdateCheck gone(http, clock, dir.path());
+        gone.start(true, ProjectServer(server.base()), catalogue, false, [&](const UpdateMessage&) { reported = true; });
+    }
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(reported);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include "app/dialogs/contributors_window.h"
 #include "app/dialogs/options_dialog.h"
 #include "app/dialogs/pickers.h"
+#include "app/editor/editor_dialogs.h"
 #include "app/main_window.h"
+#include "app/plain_text.h"
+#include "app/run/run_view.h"
 #include "engine/power_warning.h"
 #include "platform/fake/fakes.h"
 #include "services/project_server.h"
@@ -22,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -36,6 +40,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -79,6 +85,7 @@ protected:
     std::unique_ptr<app::AuxiliaryServices> services;
     int relabelled = 0;
     int quits = 0;
+    bool armed = false;  // a task is armed
 
     void start(bool portable = false, const QStringList& extraConfig = {})
     {
@@ -109,7 +116,8 @@ protected:
         mainWindow->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
         services = std::make_unique<app::AuxiliaryServices>(
-            app::AuxiliaryContext{*state, *placement, shell, http, clock, false, mainWindow.get(), {}, {},
+            app::AuxiliaryContext{*state, *placement, shell, http, clock, false, mainWindow.get(), {},
+                                  [this] { return armed; },
                                   [this] {
                                       ++relabelled;
                                       mainWindow->applyTexts(state->catalogue);
@@ -142,6 +150,41 @@ protected:
         const QString folder = QStringLiteral(ZT_ARTIFACTS "/") + language.toLower();
         QDir().mkpath(folder);
         window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    // Waits for the modal box `open` shows, hands it to `look` and closes it.
+    static void inspectModalBox(const std::function<void()>& open, const std::function<void(QMessageBox&)>& look)
+    {
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            seen = true;
+            look(*box);
+            box->done(QMessageBox::No);
+        });
+        poll.start();
+        // Nothing answers a box that never came: the timer gives up on it.
+        QTimer::singleShot(10'000, &poll, [&] {
+            if (auto* stray = QApplication::activeModalWidget())
+                stray->close();
+        });
+        open();
+        EXPECT_TRUE(seen) << "no modal box appeared";
+    }
+
+    template <typename Condition>
+    static bool waitFor(Condition done, int timeoutMs = 10'000)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < timeoutMs)
+            QTest::qWait(20);
+        return done();
     }
 
     void TearDown() override
@@ -483,6 +526,137 @@ TEST_F(DialogsTest, TheReminderPausesTheUpdateDelayUntilAnswered)
     // Only Yes opened the page and ended the program.
     EXPECT_EQ(shell.calls, QStringList{QStringLiteral("openUrl https://zt.example.org/en/donate.php")});
     EXPECT_EQ(quits, 1);
+}
+
+// What a hostile update server, scheme file or window title may carry: a link
+// the desktop's opener would follow and a picture Qt would try to load.
+const QString kHostile = QStringLiteral("<a href='file:///etc/passwd'>passwd</a><img src='file:///nonexistent/zt.png'> <b>bold</b>");
+
+// The box shows the text as written, in a label that cannot open anything.
+void expectLiteral(QMessageBox& box, const QString& text, const char* which)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr) << which;
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << which;
+    EXPECT_TRUE(label->text().contains(text)) << which;
+}
+
+TEST_F(DialogsTest, OutsideTextsAreShownAsWrittenInEveryKindOfBox)
+{
+    start(false, {services::kServerAddressKey + QStringLiteral("https://zt.example.org")});
+
+    // The update server's news, in the box the check leaves open.
+    http.pages[QStringLiteral("https://zt.example.org/zt-en-versioninfo.txt")] =
+        "LatestVersion=99.0.0.0\r\nNewVersionInfo=" + kHostile.toUtf8() + "\r\n";
+    services->checkForUpdates(true);
+    ASSERT_TRUE(waitFor([&] { return services->updateMessageBox() != nullptr; }));
+    expectLiteral(*services->updateMessageBox(), kHostile, "update news");
+    services->updateMessageBox()->close();
+
+    // A scheme's message (names come from file names and the command line).
+    app::DesktopDialogs dialogs;
+    inspectModalBox(
+        [&] {
+            dialogs.message(mainWindow.get(), {task::SchemeMessage::Icon::Error, kHostile, kHostile,
+                                               task::SchemeMessage::Buttons::YesNo});
+        },
+        [&](QMessageBox& box) { expectLiteral(box, kHostile, "scheme message"); });
+
+    // The run's warnings (program names, window titles).
+    app::run::RunView view(state->catalogue, state->folders.configFolder, mainWindow.get(), nullptr, {});
+    inspectModalBox([&] { view.showWarning(kHostile, QStringLiteral("Zentor Timer")); },
+                    [&](QMessageBox& box) { expectLiteral(box, kHostile, "run warning"); });
+
+    // The reminder and the help message (texts of a catalogue the user may edit).
+    const auto reminder = app::reminderBox({kHostile, kHostile, QString()}, state->catalogue, mainWindow.get());
+    reminder->show();
+    expectLiteral(*reminder, kHostile, "reminder");
+    reminder->close();
+    inspectModalBox([&] { services->showHelpMessage(); },
+                    [&](QMessageBox& box) { expectLiteral(box, box.text(), "help message"); });
+
+    // Every label of every form, and every tool tip.
+    app::showToolTipsAsPlainText(*qApp);
+    services->showAbout();
+    openOptions()->reject();
+    for (QWidget* window : {static_cast<QWidget*>(mainWindow.get()), static_cast<QWidget*>(services->optionsDialog()),
+                            static_cast<QWidget*>(services->aboutBox()), static_cast<QWidget*>(&view.countdown())})
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->window() == window) {  // not the message boxes it owns
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+            }
+        }
+    auto* button = control<QPushButton>(mainWindow.get(), "btn_Aktywuj");
+    button->setToolTip(kHostile);
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(button, &help);
+    ASSERT_TRUE(waitFor([] { return QToolTip::isVisible(); }));
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    EXPECT_EQ(shown.toPlainText(), kHostile);
+    QToolTip::hideText();
+
+    // No box nor tip opened anything.
+    EXPECT_TRUE(shell.calls.isEmpty()) << shell.calls.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(DialogsTest, UpdateNewsWaitForTheArmedTaskAndBlockNoWindow)
+{
+    start(false, {services::kServerAddressKey + QStringLiteral("https://zt.example.org")});
+    http.pages[QStringLiteral("https://zt.example.org/zt-en-versioninfo.txt")] =
+        "LatestVersion=99.0.0.0\r\nNewVersionInfo=Faster\r\n";
+    services->checkForUpdates(false);
+    // The check does not wait for the server: the task is armed meanwhile.
+    EXPECT_EQ(services->updateMessageBox(), nullptr);
+    armed = true;
+    ASSERT_TRUE(waitFor([&] { return services->updateMessageHeld(); }));
+    QTest::qWait(1500);
+    EXPECT_EQ(services->updateMessageBox(), nullptr) << "the news covered an armed task";
+
+    armed = false;
+    ASSERT_TRUE(waitFor([&] { return services->updateMessageBox() != nullptr; }));
+    QMessageBox* box = services->updateMessageBox();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("Faster")));
+    keepPicture(box, QStringLiteral("en"), QStringLiteral("update-news"));
+    box->button(QMessageBox::Yes)->click();
+    ASSERT_TRUE(waitFor([&] { return services->updateMessageBox() == nullptr; }));
+    ASSERT_EQ(shell.calls.size(), 1);
+    EXPECT_TRUE(shell.calls.first().contains(QStringLiteral("https://zt.example.org/en/download.php")))
+        << shell.calls.first().toStdString();
+}
+
+TEST_F(DialogsTest, AFailedSaveIsReportedAndTheDialogStaysOpen)
+{
+    start();
+    // A folder where the file belongs: even root cannot write it.
+    const QString path = state->config.path();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkdir(path));
+    app::OptionsDialog* dialog = openOptions();
+    auto* twelveHours = control<QCheckBox>(dialog, "CheckBox2");
+    const QString before = state->config.value(QStringLiteral("000007"));
+    twelveHours->toggle();
+    inspectModalBox([&] { QTest::mouseClick(control<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton); },
+                    [&](QMessageBox& box) {
+                        EXPECT_EQ(box.objectName(), QStringLiteral("saveFailed"));
+                        EXPECT_TRUE(box.text().contains(path)) << box.text().toStdString();
+                        // The system's reason follows the path.
+                        EXPECT_GT(box.text().size(), box.text().indexOf(path) + path.size() + 3);
+                        keepPicture(&box, QStringLiteral("en"), QStringLiteral("options-save-failed"));
+                    });
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(state->config.value(QStringLiteral("000007")), before) << "looks applied though nothing was saved";
+    EXPECT_EQ(relabelled, 0);
+
+    // Once the file can be written, the same OK saves and closes.
+    ASSERT_TRUE(QDir().rmdir(path));
+    QTest::mouseClick(control<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_NE(state->config.value(QStringLiteral("000007")), before);
+    EXPECT_TRUE(configFile().contains(QStringLiteral("000007") + state->config.value(QStringLiteral("000007"))));
 }
 
 }  // namespace

@@ -37,7 +37,10 @@ TEST(ProjectServerTest, AddressesFollowTheLanguageAndAnEmptyServerGivesNone)
               QStringLiteral("https://zt.example.org/en/download.php?check_program_id=2&current_version=1.6.0"));
     EXPECT_EQ(server.homePage(QStringLiteral("DE")), QStringLiteral("https://zt.example.org/en/"));
 
-    for (const char* address : {"", "ftp://zt.example.org", "file:///tmp", "zt.example.org", "https://u:p@host/"}) {
+    // Plain http only on this machine: anywhere else it can be read and changed on the way.
+    for (const char* address : {"", "ftp://zt.example.org", "file:///tmp", "zt.example.org", "https://u:p@host/",
+                                "http://zt.example.org", "http://127.evil.example", "http://128.0.0.1",
+                                "http://127.0.0.1.example"}) {
         const ProjectServer none{QString::fromLatin1(address)};
         EXPECT_FALSE(none.isConfigured()) << address;
         EXPECT_TRUE(none.versionInfoUrl(QStringLiteral("EN")).isEmpty());
@@ -49,6 +52,8 @@ TEST(ProjectServerTest, AddressesFollowTheLanguageAndAnEmptyServerGivesNone)
     config.set(kServerAddressKey, QStringLiteral("http://127.0.0.1:8080/mirror"));
     EXPECT_EQ(ProjectServer::fromConfig(config).versionInfoUrl(QStringLiteral("EN")),
               QStringLiteral("http://127.0.0.1:8080/mirror/zt-en-versioninfo.txt"));
+    for (const char* loopback : {"http://localhost:8080", "http://127.5.6.7", "http://[::1]:81/x", "HTTPS://Zt.Example.org"})
+        EXPECT_TRUE(ProjectServer(QString::fromLatin1(loopback)).isConfigured()) << loopback;
 }
 
 TEST(ProjectServerTest, OnlyItsOwnHostAndPortAreHosted)
@@ -58,7 +63,13 @@ TEST(ProjectServerTest, OnlyItsOwnHostAndPortAreHosted)
     EXPECT_FALSE(server.hosts(QStringLiteral("http://127.0.0.1:8081/news.txt")));
     EXPECT_FALSE(server.hosts(QStringLiteral("http://evil.example/news.txt")));
     EXPECT_FALSE(server.hosts(QStringLiteral("file:///etc/passwd")));
-    EXPECT_TRUE(ProjectServer(QStringLiteral("https://a.org")).hosts(QStringLiteral("https://A.org:443/x")));
+    // Another scheme on the same host and port is another server.
+    EXPECT_FALSE(server.hosts(QStringLiteral("https://127.0.0.1:8080/news.txt")));
+    EXPECT_FALSE(server.hosts(QStringLiteral("ftp://127.0.0.1:8080/news.txt")));
+    const ProjectServer secure(QStringLiteral("https://a.org"));
+    EXPECT_TRUE(secure.hosts(QStringLiteral("https://A.org:443/x")));
+    EXPECT_FALSE(secure.hosts(QStringLiteral("http://a.org:443/x")));
+    EXPECT_FALSE(secure.hosts(QStringLiteral("http://a.org/x")));
 }
 
 TEST(ReminderQuestionTest, OpensAPageOnTheProjectServerOnly)

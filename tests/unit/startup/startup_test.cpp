@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace zt::app;
 
@@ -48,6 +49,8 @@ QString configValue(const QString& path, const QString& key)
 
 TEST(Startup, PerUserFirstRunCreatesFoldersCopiesChosenTemplateAndPointsScreenshotsAtOurFolder)
 {
+    // The usual umask, which leaves new folders open to everyone for reading.
+    const mode_t umaskBefore = ::umask(022);
     Install in;
     int asked = 0;
     StartupState s = runStartup(in.program, in.appData, [&](const DataFolders&) {
@@ -58,8 +61,18 @@ TEST(Startup, PerUserFirstRunCreatesFoldersCopiesChosenTemplateAndPointsScreensh
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(s.folders.portable);
     EXPECT_EQ(s.folders.dataFolder, in.appData + QStringLiteral("/zentor-tools/Zentor Timer"));
-    for (const QString& f : {s.folders.configFolder, s.folders.schemaFolder, s.folders.logFolder, s.folders.screenshotFolder})
+    // The program's folders are its user's alone, whatever the umask; the
+    // folder they live in was there before and keeps its mode.
+    const auto mode = [](const QString& f) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(f).constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    const mode_t ownerOnly = 0700;
+    for (const QString& f : {s.folders.configFolder, s.folders.schemaFolder, s.folders.logFolder,
+                             s.folders.screenshotFolder, s.folders.dataFolder, in.appData + QStringLiteral("/zentor-tools")}) {
         EXPECT_TRUE(QFileInfo(f).isDir()) << f.toStdString();
+        EXPECT_EQ(mode(f), ownerOnly) << f.toStdString();
+    }
     EXPECT_EQ(s.catalogue.languageCode(), QStringLiteral("NL"));
     EXPECT_EQ(s.catalogue.text(QStringLiteral("000072")), QStringLiteral("Starten"));
     // Only memory changes: the file keeps the template's value until the options are confirmed.
@@ -72,6 +85,7 @@ TEST(Startup, PerUserFirstRunCreatesFoldersCopiesChosenTemplateAndPointsScreensh
     });
     EXPECT_EQ(asked, 1) << "the second start is not a first run";
     EXPECT_EQ(second.config.value(QStringLiteral("000002")), QStringLiteral("/from/template"));
+    ::umask(umaskBefore);
 }
 
 TEST(Startup, MissingTemplateEndsWithTheCriticalErrorNamingTheConfigFolder)
