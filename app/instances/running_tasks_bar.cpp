@@ -55,6 +55,7 @@ RunningTasksBar::RunningTasksBar(const i18n::Catalogue& catalogue, QWidget* pare
     auto* layout = new QVBoxLayout(this);
     title_ = new QLabel(catalogueText(catalogue, "002050"), this);
     title_->setObjectName(QStringLiteral("runningTasksTitle"));
+    title_->setTextFormat(Qt::PlainText);
     QFont bold = title_->font();
     bold.setBold(true);
     title_->setFont(bold);
