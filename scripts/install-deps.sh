@@ -9,6 +9,8 @@ packages=(
   # tests: X server, window manager, tray, private D-Bus with mocks, network namespaces, sound, images
   xvfb xauth x11-utils x11-xserver-utils openbox trayer dbus dbus-daemon python3-dbusmock python3-dbus
   iproute2 sox libsox-fmt-mp3 libjpeg-turbo-progs desktop-file-utils
+  # the accessibility bus and a client of it, as a screen reader sees the windows
+  at-spi2-core python3-pyatspi
   # install, package and fuzz: icons drawn from the SVG, manual, validators of
   # the desktop files, the Debian tools, clang with libFuzzer and the sanitizers
   librsvg2-bin man-db groff-base appstream dpkg-dev file lintian clang libclang-rt-14-dev
