@@ -249,11 +249,10 @@ void MainWindow::applyTexts(const i18n::Catalogue& catalogue)
     const auto name = [this, &catalogue](const char* control, const char* id) {
         findChild<QWidget*>(QLatin1String(control))->setAccessibleName(catalogue.text(QLatin1String(id)));
     };
-    for (const char* field : {"ComboBox2", "ComboBox3", "ComboBox7", "Edit6"}) {
-        QWidget* w = findChild<QWidget*>(QLatin1String(field));
-        if (w->accessibleName().isEmpty())
-            w->setAccessibleName(w->toolTip());
-    }
+    name("ComboBox2", "001642");
+    name("ComboBox3", "001634");
+    name("ComboBox7", "001992");
+    name("Edit6", "001633");
     name("ComboBox4", "002170");
     name("ComboBox6", "002172");
     name("ComboBox9", "001698");
@@ -279,6 +278,11 @@ void MainWindow::applyTexts(const i18n::Catalogue& catalogue)
     }
     findChild<QWidget*>(QStringLiteral("ComboBox1"))->setAccessibleName(catalogue.text(QStringLiteral("000070")));
     findChild<QWidget*>(QStringLiteral("MaskEdit1"))->setAccessibleName(catalogue.text(QStringLiteral("000052")));
+    // An editable list takes the focus in its text field: that field says the name.
+    for (QComboBox* combo : findChildren<QComboBox*>()) {
+        if (combo->lineEdit())
+            combo->lineEdit()->setAccessibleName(combo->accessibleName());
+    }
     textsApplied_ = true;
     refresh();
     refusals_->update();

@@ -41,6 +41,14 @@
 
 using namespace zt;
 
+// Readable failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 namespace {
 
 void copyFolder(const QString& from, const QString& to)
@@ -87,7 +95,8 @@ QStringList namelessIn(const QJsonArray& controls, const QString& window)
     for (const QJsonValue& v : controls) {
         const QJsonObject c = v.toObject();
         if (c.value(QStringLiteral("window")).toString() == window && c.value(QStringLiteral("name")).toString().trimmed().isEmpty())
-            nameless << c.value(QStringLiteral("role")).toString();
+            nameless << c.value(QStringLiteral("role")).toString() + QStringLiteral(" in ")
+                            + c.value(QStringLiteral("parent")).toString();
     }
     return nameless;
 }
@@ -117,16 +126,17 @@ QStringList repeatedKeyLetters(QWidget* window)
     return repeated;
 }
 
-class AccessibilityTest : public ::testing::TestWithParam<const char*> {
+class AccessibilityTest : public ::testing::Test {
 protected:
+    virtual QString language() const { return QStringLiteral("en"); }
     void SetUp() override
     {
         copyFolder(QStringLiteral(ZT_PROGRAM_DATA "/Lang"), program + QStringLiteral("/Lang"));
         copyFolder(QStringLiteral(ZT_PROGRAM_DATA "/Data"), program + QStringLiteral("/Data"));
         copyFolder(QStringLiteral(ZT_PROGRAM_DATA "/Help"), program + QStringLiteral("/Help"));
-        const QString language = QString::fromLatin1(GetParam()).toLower();
+        const QString code = language();
         state.emplace(app::runStartup(program, root.path() + QStringLiteral("/share"),
-                                      [language](const app::DataFolders&) { return language; }));
+                                      [code](const app::DataFolders&) { return code; }));
         ASSERT_FALSE(state->failed);
         placement.emplace(state->folders.configFolder);
         models = std::make_unique<test::EditorModels>(state->catalogue, root.path() + QStringLiteral("/editor"));
@@ -161,7 +171,9 @@ protected:
     std::unique_ptr<app::AuxiliaryServices> services;
 };
 
-TEST_P(AccessibilityTest, EveryFocusableControlOfTheMainWindowHasANameInEveryPanel)
+// The names come from the same catalogue calls in every language; the options
+// dialog below is read in all four.
+TEST_F(AccessibilityTest, EveryFocusableControlOfTheMainWindowHasANameInEveryPanel)
 {
     const QString title = window->windowTitle();
     const char* const radios[] = {
@@ -189,7 +201,12 @@ TEST_P(AccessibilityTest, EveryFocusableControlOfTheMainWindowHasANameInEveryPan
     EXPECT_GE(walked, 16 + 8);
 }
 
-TEST_P(AccessibilityTest, EveryFocusableControlOfTheOptionsDialogHasAName)
+class OptionsAccessibilityTest : public AccessibilityTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    QString language() const override { return QString::fromLatin1(GetParam()).toLower(); }
+};
+
+TEST_P(OptionsAccessibilityTest, EveryFocusableControlOfTheOptionsDialogHasAName)
 {
     services = std::make_unique<app::AuxiliaryServices>(
         app::AuxiliaryContext{*state, *placement, shell, http, clock, false, window.get(), {}, {}, {}, {}});
@@ -203,7 +220,7 @@ TEST_P(AccessibilityTest, EveryFocusableControlOfTheOptionsDialogHasAName)
     dialog->reject();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, AccessibilityTest, ::testing::Values("EN", "PL", "NL", "ES"));
+INSTANTIATE_TEST_SUITE_P(Languages, OptionsAccessibilityTest, ::testing::Values("EN", "PL", "NL", "ES"));
 
 // Waits until `name` has an owner on the session bus at `address`.
 bool waitForBusName(const std::string& address, const char* name)

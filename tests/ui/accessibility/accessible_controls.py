@@ -20,7 +20,7 @@ def program(pid):
     return None
 
 
-def walk(node, window, found):
+def walk(node, window, found, parent=""):
     try:
         states = node.getState()
         showing = states.contains(pyatspi.STATE_SHOWING)
@@ -30,13 +30,21 @@ def walk(node, window, found):
         return
     if not showing:
         return
-    if focusable:
+    # An editable list takes the focus in its text field, which is checked itself.
+    try:
+        role = node.getRole()
+        editableList = role == pyatspi.ROLE_COMBO_BOX and any(
+            node.getChildAtIndex(i) is not None and node.getChildAtIndex(i).getRole() == pyatspi.ROLE_TEXT
+            for i in range(count))
+    except Exception:
+        editableList = False
+    if focusable and not editableList:
         found.append({"window": window, "role": node.getRoleName(), "name": node.name or "",
-                      "description": node.description or ""})
+                      "description": node.description or "", "parent": parent})
     for index in range(count):
         child = node.getChildAtIndex(index)
         if child is not None:
-            walk(child, window, found)
+            walk(child, window, found, "%s '%s'" % (node.getRoleName(), node.name or ""))
 
 
 def main():
