@@ -6,12 +6,14 @@
 #include "app/editor/editor_menus.h"
 #include "app/editor/hot_key_edit.h"
 #include "app/editor/live_displays.h"
+#include "app/editor/refusal_display.h"
 #include "app/editor/sound_preview.h"
 #include "i18n/catalogue.h"
 #include "i18n/main_window_texts.h"
 #include "task/task_editor.h"
 #include "editor/ui_main_window_form.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +27,8 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
+
+#include <utility>
 
 static void initEditorIcons()
 {
@@ -111,6 +115,8 @@ MainWindow::MainWindow(Callbacks callbacks, EditorContext context, QWidget* pare
     }
 
     binder_ = std::make_unique<EditorBinder>(*central, context_.editor);
+    refusals_ = std::make_unique<RefusalDisplay>(*central, *form.lbl_refusal, context_.editor, context_.catalogue);
+    binder_->setInvalidMarker([this](QWidget* field, bool invalid) { refusals_->mark(field, invalid); });
     preview_ = std::make_unique<SoundPreview>(*central, context_.editor, context_.previewPlayer, context_.dialogs,
                                               context_.catalogue);
     live_ = std::make_unique<LiveDisplays>(*central, context_.editor, context_.catalogue, context_.cursorPos,
@@ -233,13 +239,35 @@ void MainWindow::applyTexts(const i18n::Catalogue& catalogue)
     };
     placeholder("ComboBox2", "001642");
     placeholder("ComboBox3", "001634");
+    placeholder("ComboBox4", "002170");
+    placeholder("ComboBox6", "002172");
     placeholder("ComboBox7", "001992");  // short: the full sentence is its hint
     placeholder("Edit6", "001633");
     placeholder("ComboBox9", "001698");
-    for (const char* list : {"ComboBox5", "ComboBox8", "ComboBox10", "ComboBox1"}) {
-        auto* combo = findChild<QComboBox*>(QLatin1String(list));
-        if (combo->accessibleName().isEmpty())
-            combo->setAccessibleName(combo->toolTip());
+    // Fields whose caption sits elsewhere or nowhere: a screen reader still
+    // says what they are for, not only their kind.
+    const auto name = [this, &catalogue](const char* control, const char* id) {
+        findChild<QWidget*>(QLatin1String(control))->setAccessibleName(catalogue.text(QLatin1String(id)));
+    };
+    name("ComboBox2", "001642");
+    name("ComboBox3", "001634");
+    name("ComboBox7", "001992");
+    name("Edit6", "001633");
+    name("ComboBox4", "002170");
+    name("ComboBox6", "002172");
+    name("ComboBox9", "001698");
+    name("edit_cyklicznie", "002171");
+    name("ComboBox10", "002173");
+    name("Edit7", "002174");
+    name("Edit10", "002175");
+    name("ComboBox5", "002176");
+    name("ComboBox8", "002177");
+    // Each time picker is named after its condition.
+    for (const auto& [picker, radio] : {std::pair{"dt_ogodzinie", "rb_ogodzinie"}, std::pair{"dt_zaokreslony", "rb_zaokreslony"},
+                                        std::pair{"dt_cyklicznie", "rb_cyklicznie"}, std::pair{"dt_bezczynnosc", "rb_bezczynnosc"},
+                                        std::pair{"dt_po_bezczynnosci", "rb_po_bezczynnosci"}}) {
+        const QString caption = findChild<QAbstractButton*>(QLatin1String(radio))->text();
+        findChild<QWidget*>(QLatin1String(picker))->setAccessibleName(accessibleNameFrom(caption, QString()));
     }
     // Fields named by the label beside them.
     for (const LabelledField& l : kLabelledFields) {
@@ -250,8 +278,14 @@ void MainWindow::applyTexts(const i18n::Catalogue& catalogue)
     }
     findChild<QWidget*>(QStringLiteral("ComboBox1"))->setAccessibleName(catalogue.text(QStringLiteral("000070")));
     findChild<QWidget*>(QStringLiteral("MaskEdit1"))->setAccessibleName(catalogue.text(QStringLiteral("000052")));
+    // An editable list takes the focus in its text field: that field says the name.
+    for (QComboBox* combo : findChildren<QComboBox*>()) {
+        if (combo->lineEdit())
+            combo->lineEdit()->setAccessibleName(combo->accessibleName());
+    }
     textsApplied_ = true;
     refresh();
+    refusals_->update();
     live_->Timer_cpuTimer();
 }
 

@@ -22,6 +22,7 @@ class EditorBinder;
 class EditorButtons;
 class EditorMenus;
 class LiveDisplays;
+class RefusalDisplay;
 class SoundPreview;
 
 class MainWindow : public QMainWindow {
@@ -74,6 +75,7 @@ private:
     EditorContext context_;
     QPushButton* activateButton_ = nullptr;  // btn_Aktywuj
     std::unique_ptr<EditorBinder> binder_;
+    std::unique_ptr<RefusalDisplay> refusals_;
     std::unique_ptr<SoundPreview> preview_;
     std::unique_ptr<LiveDisplays> live_;
     std::unique_ptr<EditorMenus> menus_;

@@ -70,7 +70,7 @@ ProgramModel::ProgramModel(StartupState& startup, LinuxPlatform& platform, bool 
     services.windowTitles = [this] { return monitors_.windowTitles(); };
     services.processNames = [this] { return monitors_.processNames(); };
     services.adapterNames = [this] { return monitors_.adapterNames(); };
-    services.validate = [this] { return engine::validateTaskFields(editor_->record()); };
+    services.validate = [this] { return engine::validateEditorTask(*editor_); };
     services.configFolder = startup_.folders.configFolder;
     // The editor starts in its default state: ShutDown at a clock time.
     editor_ = std::make_unique<task::TaskEditor>(startup_.catalogue, services);

@@ -134,6 +134,7 @@ bool Scheduler::activateCountdown()
         task::TaskRecord& rec = deps_.editor.record();
         if (rec.netAdapter.selected < 0) {
             rec.netAdapter.invalid = true;
+            deps_.editor.refuse({{QStringLiteral("ComboBox10"), QStringLiteral("001712")}});
             render();
             deps_.view.showWarning(text("001712"), text("001713"));
             return false;
@@ -141,6 +142,7 @@ bool Scheduler::activateCountdown()
         const auto rate = parseWholeNumber(rec.netRate.text);
         if (!rate || *rate < 1 || *rate > 9999) {
             rec.netRate.invalid = true;
+            deps_.editor.refuse({{QStringLiteral("Edit10"), QStringLiteral("001714")}});
             render();
             deps_.view.showWarning(text("001714"), text(rate ? "000203" : "001713"));
             return false;

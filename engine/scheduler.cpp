@@ -62,7 +62,7 @@ void Scheduler::render()
 
 bool Scheduler::ValidateTaskFields()
 {
-    return validateTaskFields(deps_.editor.record());
+    return validateEditorTask(deps_.editor);
 }
 
 actions::RepeatOptions Scheduler::repeatOptions() const

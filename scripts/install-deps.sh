@@ -13,6 +13,8 @@ packages=(
   iproute2 sox libsox-fmt-mp3 libjpeg-turbo-progs desktop-file-utils
   # tests: headless Wayland compositors with their Xwayland, the desktop portals, and a native Wayland client
   mutter xwayland kwin-wayland sway qt6-wayland xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk grim pipewire
+  # the accessibility bus and a client of it, as a screen reader sees the windows
+  at-spi2-core python3-pyatspi
   # install, package and fuzz: icons drawn from the SVG, manual, validators of
   # the desktop files, the Debian tools, clang with libFuzzer and the sanitizers
   librsvg2-bin man-db groff-base appstream dpkg-dev file lintian clang libclang-rt-14-dev

@@ -105,7 +105,7 @@ void TaskEditor::runChange(Text which)
 
 void TaskEditor::mouseEnter(Text which)
 {
-    ChangeScope scope(*this);
+    ChangeScope scope(*this, Edit::No);
     Field& f = field(which);
     switch (which) {
     case Text::ComboBox2: f.hint = hintOrFallback(f.text, "001642"); break;
@@ -174,7 +174,7 @@ bool TaskEditor::selectItemMatching(Text which, const QString& text, Qt::CaseSen
 
 void TaskEditor::refillAdapterList()
 {
-    ChangeScope scope(*this);
+    ChangeScope scope(*this, Edit::No);
     Field& f = record_.netAdapter;
     f.hint.clear();
     // A fixed list shows no text without a selection, so no earlier adapter

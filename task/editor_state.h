@@ -5,6 +5,8 @@
 // The window binds its controls to this, by control name.
 #include "task/task_record.h"
 
+#include <QList>
+#include <QString>
 #include <array>
 
 namespace zt::task {
@@ -43,6 +45,14 @@ struct ConditionInputs {
     bool netPanel = false;       // NetUsage settings
 };
 
+// A field that activation or the scheme save refused, with the catalogue text
+// that says what the field accepts.
+struct Refusal {
+    QString control;  // the refused control's name
+    QString textId;
+    bool operator==(const Refusal&) const = default;
+};
+
 struct EditorState {
     ActionPanel actionPanel = ActionPanel::None;
     // The message field ComboBox4 exists once and sits in one of two panels;
@@ -64,6 +74,10 @@ struct EditorState {
     bool Timer_cpu = false;      // live processor load under the CpuUsage settings
     bool timer_mouse = false;    // live cursor position in the mouse panel
     bool SpeedButton26Enabled = false;  // pick the click point
+
+    // What the last refused activation or scheme save found, in the order of
+    // the checks; the next edit clears it.
+    QList<Refusal> refusals;
 
     // What the desktop session cannot do, whatever the rules above decide:
     // catalogue identifiers of the reason (empty: the session can), and of a

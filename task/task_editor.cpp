@@ -71,7 +71,7 @@ void TaskEditor::applyDefaultState(const QTime& now)
 
 void TaskEditor::setPowerActionsAvailable(bool shutdown, bool suspend, bool hibernate)
 {
-    ChangeScope scope(*this);
+    ChangeScope scope(*this, Edit::No);
     state_.actionEnabled[static_cast<int>(Action::ShutDown)] = shutdown;
     state_.actionEnabled[static_cast<int>(Action::Standby)] = suspend;
     state_.actionEnabled[static_cast<int>(Action::Hibernate)] = hibernate;
@@ -79,7 +79,7 @@ void TaskEditor::setPowerActionsAvailable(bool shutdown, bool suspend, bool hibe
 
 void TaskEditor::setCpuDisplayRunning(bool running)
 {
-    ChangeScope scope(*this);
+    ChangeScope scope(*this, Edit::No);
     state_.Timer_cpu = running;
 }
 
@@ -252,7 +252,8 @@ void TaskEditor::showTimeInputs(Condition condition)
     shown.sel_cyklicznie = condition == Condition::Cyclic;
     shown.sel_bezczynnosc = condition == Condition::IdleRepeating;
     shown.SpeedButton9 = true;
-    shown.SpeedButton16 = true;
+    // "Now" is a clock time; as a delay or period it would mean the current hour count.
+    shown.SpeedButton16 = condition == Condition::AtTime;
     shown.SpeedButton27 = true;
 }
 
@@ -361,6 +362,18 @@ void TaskEditor::applyMousePointOption()
     record_.mouseX.enabled = fixedPoint;
     record_.mouseY.enabled = fixedPoint;
     state_.SpeedButton26Enabled = fixedPoint;
+}
+
+// --- Refusals --------------------------------------------------------------------
+
+void TaskEditor::refuse(QList<Refusal> refusals)
+{
+    {
+        ChangeScope scope(*this, Edit::No);
+        state_.refusals = std::move(refusals);
+    }
+    if (!state_.refusals.isEmpty())
+        Q_EMIT refused();
 }
 
 // --- Check boxes -----------------------------------------------------------------

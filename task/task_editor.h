@@ -234,12 +234,20 @@ public:
     void reapplyEndAfterRunVisibility();
     void reapplyQuietVisibility() { updateQuietOption(); }
 
+    // --- Refusals ------------------------------------------------------------
+    // Activation or the scheme save refused these fields (first the one the
+    // user should fix first). Emits refused() after changed(); the next edit
+    // of any control clears them.
+    void refuse(QList<Refusal> refusals);
+
     // --- Keys -----------------------------------------------------------------
     // Enter in the named control: emits activationRequested once when that
     // control passes Enter on to the activation button; returns whether it did.
     bool enterPressedIn(const QString& controlName);
 
 Q_SIGNALS:
+    // refuse() reported fields: the window moves the focus to the first one.
+    void refused();
     // Enter was pressed in one of the editor's controls.
     void activationRequested();
     // Anything shown by the editor changed; the window refreshes from the model.
@@ -254,9 +262,16 @@ private:
     platform::SessionCapabilities session_ = platform::SessionCapabilities::x11();
     // Handlers call one another; the window hears about the result once, when
     // the outermost one returns.
+    // A scope opened by a control's own handling is an edit and ends what a
+    // refusal said; start-up, hints and live displays are not.
+    enum class Edit { Yes, No };
     class ChangeScope {
     public:
-        explicit ChangeScope(TaskEditor& editor) : editor_(editor) { ++editor_.changeDepth_; }
+        explicit ChangeScope(TaskEditor& editor, Edit edit = Edit::Yes) : editor_(editor)
+        {
+            if (editor_.changeDepth_++ == 0 && edit == Edit::Yes)
+                editor_.state_.refusals.clear();
+        }
         ~ChangeScope()
         {
             if (--editor_.changeDepth_ == 0)

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QCursor>
 #include <QMenu>
+#include <QDir>
 #include <QMessageBox>
 
 namespace zt::app {
@@ -216,12 +217,37 @@ void AuxiliaryServices::checkForUpdatesFromMenu()
 void AuxiliaryServices::openPage(const QString& address)
 {
     if (!address.isEmpty())
-        context_.shell.openUrl(address);
+        openWithDesktop(address, "002168");
 }
 
 void AuxiliaryServices::openHelpFile(const QString& fileName)
 {
-    context_.shell.openUrl(context_.state.folders.helpFolder + QLatin1Char('/') + fileName);
+    openWithDesktop(QDir::cleanPath(context_.state.folders.helpFolder + QLatin1Char('/') + fileName), "002167");
+}
+
+void AuxiliaryServices::openWithDesktop(const QString& target, const char* failureTextId)
+{
+    // The desktop's opener answers later (it may start a browser first); the
+    // menu must not freeze meanwhile, and a failure must not pass unseen.
+    QPointer<AuxiliaryServices> self(this);
+    const QString textId = QLatin1String(failureTextId);
+    context_.shell.openUrl(target, [self, target, textId](bool opened) {
+        if (!opened && self)
+            self->showOpenFailure(target, textId);
+    });
+}
+
+void AuxiliaryServices::showOpenFailure(const QString& target, const QString& textId)
+{
+    const i18n::Catalogue& catalogue = context_.state.catalogue;
+    auto* box = new QMessageBox(QMessageBox::Warning, catalogue.text(QStringLiteral("002169")),
+                                catalogue.text(textId) + QStringLiteral("\n\n") + target, QMessageBox::Ok,
+                                context_.mainWindow);
+    box->setObjectName(QStringLiteral("openFailedBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void AuxiliaryServices::showHelpMessage()

@@ -104,6 +104,9 @@ private:
     void runReminder();
     void relabelHelpMenu();
     void openHelpFile(const QString& fileName);
+    // Opens a page or file with the desktop's opener; says so when that fails.
+    void openWithDesktop(const QString& target, const char* failureTextId);
+    void showOpenFailure(const QString& target, const QString& textId);
     services::ProjectServer server() const;
 
     AuxiliaryContext context_;

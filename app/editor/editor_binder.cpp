@@ -564,6 +564,8 @@ void EditorBinder::setInputColour(std::optional<std::uint32_t> colour)
 
 void EditorBinder::paintField(QWidget* widget, bool invalid)
 {
+    if (marker_)
+        marker_(widget, invalid);
     // 0 the desktop's colours, 1 the input-field colour, 2 the highlight colour.
     const int as = invalid ? 2 : (inputColour_ ? 1 : 0);
     const auto known = paintedAs_.constFind(widget);

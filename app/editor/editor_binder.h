@@ -28,6 +28,8 @@ public:
     // The background of the input fields: a custom colour, or the desktop's.
     void setInputColour(std::optional<std::uint32_t> colour);
     void setTwelveHourClock(bool twelveHour);
+    // Draws the mark of a field the model holds invalid, beside its colour.
+    void setInvalidMarker(std::function<void(QWidget*, bool)> marker) { marker_ = std::move(marker); }
 
 Q_SIGNALS:
     // After each refresh, for the parts of the window that follow the model too.
@@ -67,6 +69,7 @@ private:
     QList<PanelGroup> panelGroups_;
     std::optional<std::uint32_t> inputColour_;
     QHash<QWidget*, int> paintedAs_;
+    std::function<void(QWidget*, bool)> marker_;
     bool refreshing_ = false;
 };
 

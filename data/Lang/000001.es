@@ -44,20 +44,20 @@
 000100Configuración global
 000101Idioma
 000102Captura de pantalla antes de la acción
-000103Un solo archivo, sobrescrito cada vez
-000104Un archivo nuevo cada vez, en la carpeta:
+000103Un &solo archivo, sobrescrito cada vez
+000104Un archivo &nuevo cada vez, en la carpeta:
 000105Buscar un archivo
-000107Abrir la carpeta de capturas
-000110Aceptar
-000111Cancelar
+000107Abrir la car&peta de capturas
+000110&Aceptar
+000111Cancela&r
 000113Formato de imagen:
-000115Buscar una versión nueva al iniciar
+000115Buscar una &versión nueva al iniciar
 000116Opciones generales
-000117Usar el reloj de 12 horas (AM/PM)
+000117Usar el reloj de &12 horas (AM/PM)
 000120Imagen JPEG (*.jpg)
-000122Iniciar minimizado
-000125Recordar la posición de la ventana principal
-000126Recordar la posición de la ventana de cuenta atrás
+000122Iniciar &minimizado
+000125Recordar la posición de la ventana pr&incipal
+000126Recordar la posición de la ventana de cuen&ta atrás
 000130JPEG
 000131Mapa de bits
 000135Guardar el esquema como
@@ -71,7 +71,7 @@
 000204Elija la combinación de teclas que se pulsará.
 000220No mostrar la ventana de resultado
 000300Cuenta atrás
-000301Interrumpir
+000301&Interrumpir
 000302El equipo se apagará
 000303Se cerrará la sesión
 000304El equipo se reiniciará
@@ -241,8 +241,8 @@
 001615Elija una acción y una condición, configure sus detalles y pulse Activar (F2).
 001616Deje el puntero del ratón sobre cualquier control para ver una descripción.
 001618Interrumpir la tarea (E)
-001619Esc cierra la ventana principal
-001620Usar mi propio color en los campos de entrada
+001619&Esc cierra la ventana principal
+001620Usar mi propio co&lor en los campos de entrada
 001621Haga clic para elegir el color de los campos de entrada
 001622Volver al color predeterminado
 001623Dejar que los programas se cierren normalmente
@@ -252,7 +252,7 @@
 001627Los programas pueden pedirle que guarde su trabajo antes de cerrar la sesión. Sin marcar: los programas se cierran a la fuerza.
 001628Dejar que los programas se cierren normalmente
 001629Los programas pueden pedirle que guarde su trabajo antes del reinicio. Sin marcar: los programas se cierran a la fuerza.
-001630Esc en la ventana de cuenta atrás interrumpe la tarea
+001630Es&c en la ventana de cuenta atrás interrumpe la tarea
 001631Cero
 001632Hacer clic en un punto fijo
 001633Parámetros que se pasan al programa (opcional)
@@ -314,7 +314,7 @@
 001696Repetir cada día
 001697Cuando termine un programa
 001698Programa (título de ventana o nombre de archivo):
-001700La barra de progreso de la cuenta atrás se llena en lugar de vaciarse
+001700La &barra de progreso de la cuenta atrás se llena en lugar de vaciarse
 001703Horas favoritas
 001704Todos los adaptadores
 001705descarga
@@ -338,8 +338,8 @@
 001941Cancelar
 001942Posponer 10 minutos
 001943¡Guarde su trabajo ahora!
-001944Avisar antes de apagar
-001945Tiempo de aviso (segundos):
+001944Avisar antes &de apagar
+001945Tiempo de aviso (se&gundos):
 001946Antes de apagar, reiniciar, cerrar la sesión, suspender o hibernar a una hora, tras un intervalo o de forma cíclica aparece con estos segundos de antelación una notificación con los botones Cancelar y Posponer, en cualquier modo de ventana. Una cuenta atrás más corta avisa pocos segundos después de empezar, una de menos de 10 segundos al instante. Sin servidor de notificaciones aparece la ventana de cuenta atrás, incluso si está oculta.
 001947Este escritorio no tiene bandeja, así que la ventana de cuenta atrás se minimiza en la barra de tareas.
 001990&Sí
@@ -364,6 +364,34 @@
 002059%1 (en pausa, quedan %2)
 002060Esta tarea pide su contraseña de cancelación: la ventana está en la pantalla.
 002061«%1» no está disponible ahora en este equipo.
+002150Escriba el mensaje que se mostrará.
+002151Elija el archivo de sonido que se reproducirá.
+002152Escriba un mensaje o elija un archivo de sonido para reproducir.
+002153Escriba el programa que se ejecutará.
+002154Elija el programa que se cerrará.
+002155Escriba el archivo o la carpeta para las capturas de pantalla.
+002156Escriba la posición del clic como números enteros de 0 a 3000.
+002157Escriba un número entero mayor que 0 para el ciclo.
+002158Escriba el programa que se esperará.
+002159Escriba el intervalo de comprobación como número entero de 2 a 9999 segundos.
+002160Escriba el intervalo de comprobación como número entero de 1 a 9999 minutos.
+002161Escriba la carga del procesador como número entero de 1 a 100 por ciento.
+002162Escriba la duración como número entero de 10 a 9999 segundos.
+002163Escriba la duración como número entero de 1 a 9999 minutos.
+002164Escriba la duración como número entero.
+002165Escriba la contraseña que se pedirá para detener la tarea.
+002166Elija cómo se muestra la cuenta atrás.
+002167No se pudo abrir el archivo. Puede que falte o que ningún programa esté configurado para abrirlo:
+002168No se pudo abrir la página web; quizá no hay ningún navegador configurado. Abra usted esta dirección:
+002169No se puede abrir
+002170Mensaje que se mostrará
+002171Valor del ciclo (un número entero mayor que 0)
+002172Título de la ventana o nombre de archivo del programa
+002173Adaptador de red
+002174Intervalo de comprobación
+002175Límite de tráfico en KB/s
+002176Cómo se muestra la cuenta atrás
+002177Botón del ratón que se pulsará
 002200No se pudo guardar la configuración en %1: %2
 002250Al activar la tarea, el escritorio le pedirá permiso para hacer capturas de pantalla.
 002251Al activar la tarea, el escritorio le pedirá permiso para enviar teclas y clics del ratón.

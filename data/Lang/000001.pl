@@ -44,20 +44,20 @@
 000100Ustawienia globalne
 000101Język
 000102Zrzut ekranu przed akcją
-000103Jeden plik, nadpisywany za każdym razem
-000104Za każdym razem nowy plik, w folderze:
+000103Jeden &plik, nadpisywany za każdym razem
+000104Za każdym razem &nowy plik, w folderze:
 000105Wybierz plik
-000107Otwórz folder zrzutów ekranu
-000110OK
-000111Anuluj
+000107Otwórz &folder zrzutów ekranu
+000110&OK
+000111&Anuluj
 000113Format obrazu:
-000115Sprawdzaj przy starcie, czy jest nowa wersja
+000115Sprawdzaj przy starcie, czy jest nowa &wersja
 000116Opcje ogólne
-000117Używaj zegara 12-godzinnego (AM/PM)
+000117Używaj zegara &12-godzinnego (AM/PM)
 000120Obraz JPEG (*.jpg)
-000122Uruchamiaj zminimalizowany
-000125Zapamiętuj położenie okna głównego
-000126Zapamiętuj położenie okna odliczania
+000122Uruchamiaj z&minimalizowany
+000125Zapamiętuj położenie okna &głównego
+000126Zapamiętuj położenie okna o&dliczania
 000130JPEG
 000131Mapa bitowa
 000135Zapisz schemat jako
@@ -71,7 +71,7 @@
 000204Wybierz kombinację klawiszy do naciśnięcia.
 000220Nie pokazuj okna wyniku
 000300Odliczanie
-000301Przerwij
+000301&Przerwij
 000302Komputer zostanie wyłączony
 000303Nastąpi wylogowanie
 000304Komputer zostanie uruchomiony ponownie
@@ -241,8 +241,8 @@
 001615Wybierz akcję i warunek, ustaw ich szczegóły i naciśnij Aktywuj (F2).
 001616Zatrzymaj wskaźnik myszy nad dowolnym elementem, aby zobaczyć podpowiedź.
 001618Przerwij zadanie (E)
-001619Esc zamyka okno główne
-001620Używaj własnego koloru pól wprowadzania
+001619&Esc zamyka okno główne
+001620Używaj własnego &koloru pól wprowadzania
 001621Kliknij, aby wybrać kolor pól wprowadzania
 001622Przywróć kolor domyślny
 001623Pozwól programom zamknąć się normalnie
@@ -252,7 +252,7 @@
 001627Programy mogą poprosić o zapisanie pracy przed wylogowaniem. Niezaznaczone: programy są zamykane siłą.
 001628Pozwól programom zamknąć się normalnie
 001629Programy mogą poprosić o zapisanie pracy przed ponownym uruchomieniem. Niezaznaczone: programy są zamykane siłą.
-001630Esc w oknie odliczania przerywa zadanie
+001630Es&c w oknie odliczania przerywa zadanie
 001631Zeruj
 001632Kliknij w stałym punkcie
 001633Parametry przekazywane programowi (opcjonalnie)
@@ -314,7 +314,7 @@
 001696Powtarzaj codziennie
 001697Po zakończeniu programu
 001698Program (tytuł okna lub nazwa pliku):
-001700Pasek postępu odliczania wypełnia się zamiast opróżniać
+001700Pasek postępu odliczania wypełnia &się zamiast opróżniać
 001703Ulubione godziny
 001704Wszystkie karty sieciowe
 001705pobieranie
@@ -338,8 +338,8 @@
 001941Anuluj
 001942Odłóż o 10 minut
 001943Zapisz teraz swoją pracę!
-001944Ostrzegaj przed wyłączeniem
-001945Czas ostrzeżenia (sekundy):
+001944Os&trzegaj przed wyłączeniem
+001945C&zas ostrzeżenia (sekundy):
 001946Przed wyłączeniem, ponownym uruchomieniem, wylogowaniem, uśpieniem lub hibernacją o godzinie, po czasie lub cyklicznie pojawia się tyle sekund wcześniej powiadomienie z przyciskami Anuluj i Odłóż, w każdym trybie okna. Krótsze odliczanie jest ostrzegane kilka sekund po starcie, krótsze niż 10 sekund od razu. Bez serwera powiadomień pojawia się okno odliczania, nawet ukryte.
 001947Ten pulpit nie ma zasobnika, więc okno odliczania zostanie zminimalizowane na pasek zadań.
 001990&Tak
@@ -364,6 +364,34 @@
 002059%1 (wstrzymane, pozostało %2)
 002060To zadanie prosi o hasło przerwania: okno hasła jest na ekranie.
 002061Akcja „%1” nie jest teraz dostępna na tym komputerze.
+002150Wpisz wiadomość do wyświetlenia.
+002151Wybierz plik dźwiękowy do odtworzenia.
+002152Wpisz wiadomość do wyświetlenia lub wybierz plik dźwiękowy do odtworzenia.
+002153Wpisz program do uruchomienia.
+002154Wybierz program do zamknięcia.
+002155Wpisz plik lub folder na zrzuty ekranu.
+002156Wpisz pozycję kliknięcia jako liczby całkowite od 0 do 3000.
+002157Wpisz liczbę całkowitą większą od 0 dla cyklu.
+002158Wpisz program, na którego zakończenie czekać.
+002159Wpisz odstęp sprawdzania jako liczbę całkowitą od 2 do 9999 sekund.
+002160Wpisz odstęp sprawdzania jako liczbę całkowitą od 1 do 9999 minut.
+002161Wpisz obciążenie procesora jako liczbę całkowitą od 1 do 100 procent.
+002162Wpisz czas trwania jako liczbę całkowitą od 10 do 9999 sekund.
+002163Wpisz czas trwania jako liczbę całkowitą od 1 do 9999 minut.
+002164Wpisz czas trwania jako liczbę całkowitą.
+002165Wpisz hasło, o które zapyta przerwanie zadania.
+002166Wybierz sposób wyświetlania odliczania.
+002167Nie można otworzyć pliku. Może go brakować albo żaden program nie jest ustawiony do jego otwierania:
+002168Nie można otworzyć strony internetowej; być może nie ustawiono przeglądarki. Otwórz ten adres samodzielnie:
+002169Nie można otworzyć
+002170Wiadomość do wyświetlenia
+002171Wartość cyklu (liczba całkowita większa od 0)
+002172Tytuł okna lub nazwa pliku programu
+002173Karta sieciowa
+002174Odstęp sprawdzania
+002175Limit ruchu w KB/s
+002176Sposób wyświetlania odliczania
+002177Przycisk myszy do kliknięcia
 002200Nie udało się zapisać ustawień w pliku %1: %2
 002250Po uruchomieniu zadania pulpit poprosi o zgodę na wykonywanie zrzutów ekranu.
 002251Po uruchomieniu zadania pulpit poprosi o zgodę na wysyłanie klawiszy i kliknięć myszą.

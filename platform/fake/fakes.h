@@ -158,6 +158,7 @@ public:
     QString autostart = QStringLiteral("/home/user/.config/autostart");
     bool open(const QString& file, const QString& parameters, const QString& workingFolder, platform::ShowMode show) override;
     bool openUrl(const QString& urlOrPath) override;
+    using platform::Shell::openUrl;
     QString desktopFolder() override { return desktop; }
     QString autostartFolder() override { return autostart; }
 };

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <memory>
+
 namespace zt::platform::linux_impl {
 
 namespace {
@@ -60,6 +62,12 @@ LinuxShell::LinuxShell(Windows* windows, std::chrono::milliseconds minimizeWindo
 {
 }
 
+LinuxShell::~LinuxShell()
+{
+    for (QProcess* handler : pendingMinimizes_.findChildren<QProcess*>(Qt::FindDirectChildrenOnly))
+        QObject::disconnect(handler, nullptr, nullptr, nullptr);
+}
+
 bool LinuxShell::open(const QString& file, const QString& parameters, const QString& workingFolder, ShowMode show)
 {
     if (file.trimmed().isEmpty())
@@ -86,6 +94,39 @@ bool LinuxShell::openUrl(const QString& urlOrPath)
         return false;
     qint64 pid = 0;
     return openWithHandler(looksLikeUrl(urlOrPath) ? urlOrPath : absolutePath(urlOrPath, QString()), &pid);
+}
+
+void LinuxShell::openUrl(const QString& urlOrPath, std::function<void(bool opened)> done)
+{
+    if (urlOrPath.trimmed().isEmpty()) {
+        if (done)
+            done(false);
+        return;
+    }
+    auto* handler = new QProcess(&pendingMinimizes_);
+    handler->setProgram(QStringLiteral("xdg-open"));
+    handler->setArguments({looksLikeUrl(urlOrPath) ? urlOrPath : absolutePath(urlOrPath, QString())});
+    handler->setStandardInputFile(QProcess::nullDevice());
+    handler->setStandardOutputFile(QProcess::nullDevice());
+    handler->setStandardErrorFile(QProcess::nullDevice());
+    // Exactly one report, whichever of the two signals comes.
+    auto report = std::make_shared<std::function<void(bool)>>(std::move(done));
+    const auto finish = [handler, report](bool opened) {
+        if (*report) {
+            auto call = std::move(*report);
+            *report = nullptr;
+            call(opened);
+        }
+        handler->deleteLater();
+    };
+    QObject::connect(handler, &QProcess::finished, handler, [finish](int code, QProcess::ExitStatus status) {
+        finish(status == QProcess::NormalExit && code == 0);
+    });
+    QObject::connect(handler, &QProcess::errorOccurred, handler, [finish](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            finish(false);
+    });
+    handler->start();
 }
 
 QString LinuxShell::desktopFolder()

@@ -16,6 +16,8 @@ public:
     // outlive the shell.
     explicit LinuxShell(Windows* windows = nullptr,
                         std::chrono::milliseconds minimizeWindow = std::chrono::seconds(5));
+    // A handler still running reports to no one: its caller may be gone.
+    ~LinuxShell() override;
 
     // Executables (a path, or a bare name found on PATH) get `parameters` split
     // as a shell would split them and start in `workingFolder`. Documents must
@@ -25,6 +27,9 @@ public:
     // normally, as X has no way to keep another program's windows hidden.
     bool open(const QString& file, const QString& parameters, const QString& workingFolder, ShowMode show) override;
     bool openUrl(const QString& urlOrPath) override;
+    // The handler's own exit status decides: xdg-open reports a missing file,
+    // no handler for the type and a handler that failed by a status other than 0.
+    void openUrl(const QString& urlOrPath, std::function<void(bool opened)> done) override;
     QString desktopFolder() override;
     QString autostartFolder() override;
 
@@ -33,7 +38,7 @@ private:
 
     Windows* windows_;
     std::chrono::milliseconds minimizeWindow_;
-    // Parent of the pending minimise polls, so they end with the shell.
+    // Parent of the pending minimise polls and handler runs, so they end with the shell.
     QObject pendingMinimizes_;
 };
 

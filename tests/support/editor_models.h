@@ -50,7 +50,7 @@ struct EditorModels {
         services.windowTitles = [] { return QStringList{QStringLiteral("Notes - Editor")}; };
         services.processNames = [] { return QStringList{QStringLiteral("notes")}; };
         services.adapterNames = [] { return QStringList{QStringLiteral("eth0")}; };
-        services.validate = [this] { return engine::validateTaskFields(editor->record()); };
+        services.validate = [this] { return engine::validateEditorTask(*editor); };
         services.configFolder = config;
         editor = std::make_unique<task::TaskEditor>(catalogue, services);
         editor->applyDefaultState(QTime(12, 0));

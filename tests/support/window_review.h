@@ -50,6 +50,8 @@ inline std::pair<int, int> textAndRoom(QWidget* w)
             doc.setDefaultFont(label->font());
             doc.setHtml(text);
             text = doc.toPlainText();
+        } else if (label->buddy()) {
+            text = withoutAccelerator(text);  // drawn as an underlined key letter
         }
         const int room = label->contentsRect().width() - 2 * qMax(0, label->margin()) - qMax(0, label->indent());
         return {widestLine(label->fontMetrics(), text), room};

@@ -8,9 +8,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 // Readable failure messages.
 void PrintTo(const QString& text, std::ostream* out)
@@ -172,6 +175,42 @@ TEST_F(ShellTest, DocumentsAndAddressesGoToTheDesktopHandler)
     QFile::remove(handlerOutput());
     ASSERT_TRUE(shell.openUrl(QStringLiteral("mailto:someone@example.invalid")));
     EXPECT_EQ(waitForLines(handlerOutput()), (QStringList{QStringLiteral("1"), QStringLiteral("mailto:someone@example.invalid")}));
+}
+
+TEST_F(ShellTest, OpeningReportsTheHandlersAnswerLaterWithoutBlocking)
+{
+    // Waits in the event loop for the one report.
+    const auto reported = [this](const QString& target) {
+        std::optional<bool> answer;
+        int reports = 0;
+        shell.openUrl(target, [&](bool opened) {
+            answer = opened;
+            ++reports;
+        });
+        QDeadlineTimer deadline(10000);
+        while (!answer && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        runEventLoopFor(50);
+        EXPECT_EQ(reports, 1) << target.toStdString();
+        return answer;
+    };
+    const QString page = QStringLiteral("https://example.invalid/help");
+    EXPECT_EQ(reported(page), std::optional<bool>(true));
+    EXPECT_EQ(waitForLines(handlerOutput()), (QStringList{QStringLiteral("1"), page}));
+
+    // No handler for the type: the opener's own failure status.
+    writeScript(bin + QStringLiteral("/xdg-open"), "exit 3\n");
+    EXPECT_EQ(reported(page), std::optional<bool>(false));
+    EXPECT_EQ(reported(QStringLiteral("  ")), std::optional<bool>(false));
+
+    // The desktop's own opener on a file that is not there.
+    QFile::remove(bin + QStringLiteral("/xdg-open"));
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()) << "xdg-utils is installed";
+    EXPECT_EQ(reported(work + QStringLiteral("/Licence-missing.txt")), std::optional<bool>(false));
+
+    // No opener at all.
+    env.set("PATH", bin);
+    EXPECT_EQ(reported(page), std::optional<bool>(false));
 }
 
 TEST_F(ShellTest, NothingToStartIsAFailure)

@@ -62,7 +62,11 @@ protected:
             return QString(text).replace(QStringLiteral("%Y"), QStringLiteral("2024"));
         };
         zt::app::MainWindow::Callbacks callbacks;
-        callbacks.activate = [this] { ++activations; };
+        callbacks.activate = [this] {
+            ++activations;
+            if (validateOnActivate)
+                zt::engine::validateEditorTask(*models->editor);
+        };
         window = std::make_unique<zt::app::MainWindow>(callbacks, context);
         window->applyTexts(catalogue);
         window->setCommandLineScheme(commandLine);
@@ -111,6 +115,7 @@ protected:
     std::unique_ptr<zt::app::MainWindow> window;
     QString commandLine;
     int activations = 0;
+    bool validateOnActivate = false;
 };
 
 struct ActionCase {
@@ -626,6 +631,100 @@ TEST_F(StartupTaskTest, TheStopwatchLabelOfATaskLoadedAtStartKeepsItsText)
     catalogue.load(QStringLiteral(ZT_PROGRAM_DATA "/Lang"), QStringLiteral("PL"));
     window->applyTexts(catalogue);
     EXPECT_EQ(control<QLineEdit>("Edit3")->text(), catalogue.text(QStringLiteral("001380")));
+}
+
+// The number of pixels of a picture that are the error mark's red (or close to it).
+int errorRedPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 100)
+                ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(MainWindowTest, ARefusedActivationMarksFocusesAndExplainsEachFieldUnderAnyPalette)
+{
+    validateOnActivate = true;
+    struct RefusalCase {
+        const char* action;
+        const char* condition;
+        const char* field;  // typed into (its text replaced) before activating
+        const char* typed;
+        const char* textId;  // what the message line must say
+    };
+    const RefusalCase cases[] = {
+        {"RadioButton6", "rb_ogodzinie", "ComboBox4", "   ", "002150"},
+        {"RadioButton20", "rb_ogodzinie", "ComboBox7", "", "002155"},
+        {"RadioButton21", "rb_ogodzinie", "Edit4", "4000", "002156"},
+        {"RadioButton6", "rb_cpu_uzycie", "Edit1", "0", "002161"},
+        {"RadioButton6", "rb_cpu_uzycie", "Edit2", "9", "002162"},
+        {"RadioButton6", "rb_po_programie", "Edit7", "x", "002160"},
+        {"RadioButton6", "rb_cyklicznie", "edit_cyklicznie", "0", "002157"},
+    };
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(25, 25, 25));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(50, 50, 50));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    const QPalette light = QApplication::palette();
+    auto* line = control<QLabel>("lbl_refusal");
+    QDir().mkpath(QStringLiteral(ZT_ARTIFACTS));
+    const auto lineEditOf = [](QWidget* w) {
+        auto* combo = qobject_cast<QComboBox*>(w);
+        return combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(w);
+    };
+    for (const bool darkPalette : {false, true}) {
+        QApplication::setPalette(darkPalette ? dark : light);
+        for (const RefusalCase& c : cases) {
+            SCOPED_TRACE(std::string(c.field) + (darkPalette ? " dark" : " light"));
+            click(c.action);
+            click(c.condition);
+            if (QLatin1String(c.action) == QLatin1String("RadioButton21") && !control<QCheckBox>("CheckBox12")->isChecked())
+                click("CheckBox12");
+            if (QLatin1String(c.action) == QLatin1String("RadioButton6") && QLatin1String(c.field) != QLatin1String("ComboBox4")) {
+                lineEditOf(control("ComboBox4"))->setFocus();
+                lineEditOf(control("ComboBox4"))->selectAll();
+                QTest::keyClicks(lineEditOf(control("ComboBox4")), QStringLiteral("Tea"));
+            }
+            QWidget* field = control(c.field);
+            QLineEdit* text = lineEditOf(field);
+            ASSERT_NE(text, nullptr);
+            text->setFocus();
+            text->selectAll();
+            QTest::keyClick(text, Qt::Key_Delete);
+            QTest::keyClicks(text, QString::fromLatin1(c.typed));
+            control("CheckBox4")->setFocus();  // elsewhere, so the refusal has to move the focus
+            QCoreApplication::processEvents();
+            const QImage normal = field->grab().toImage();
+
+            click("btn_Aktywuj");
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(field->hasFocus()) << "focus lands on the refused field";
+            EXPECT_EQ(line->text().toStdString(), catalogue.text(QLatin1String(c.textId)).toStdString());
+            EXPECT_EQ(field->accessibleDescription(), line->text()) << "a screen reader hears it with the field";
+            const QImage refused = field->grab().toImage();
+            EXPECT_GT(errorRedPixels(refused), errorRedPixels(normal) + 2 * field->height())
+                << "an error frame the palette cannot hide";
+            if (darkPalette && QLatin1String(c.field) == QLatin1String("ComboBox4"))
+                refused.save(QStringLiteral(ZT_ARTIFACTS "/refused-dark.png"));
+
+            // The refused text is selected: typing replaces it with a value every field accepts.
+            QTest::keyClicks(text, QStringLiteral("75"));
+            EXPECT_EQ(text->text(), QStringLiteral("75"));
+            EXPECT_TRUE(line->text().isEmpty()) << "the next edit clears the message";
+            EXPECT_TRUE(field->accessibleDescription().isEmpty());
+            EXPECT_LE(errorRedPixels(field->grab().toImage()), errorRedPixels(normal) + field->height())
+                << "editing the field takes its mark away";
+        }
+    }
+    QApplication::setPalette(light);
 }
 
 TEST_F(MainWindowTest, DarkDesktopPaletteKeepsTheFieldsReadable)

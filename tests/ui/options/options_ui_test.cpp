@@ -401,6 +401,21 @@ TEST_F(DialogsTest, HelpMenuInOrderWithPagesOnlyWithAServer)
     EXPECT_EQ(shell.calls, (QStringList{QStringLiteral("openUrl https://zt.example.org/en/contact.php"),
                                         QStringLiteral("openUrl %1/Help/Changelog-en.txt").arg(program)}));
     EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("Dotacje1"))->isVisible());
+
+    // The desktop could not open them: the user learns where to look instead.
+    shell.result = false;
+    for (const char* item : {"Warunkilicencji1", "Stronadomowa1"}) {
+        menu->findChild<QAction*>(QLatin1String(item))->trigger();
+        auto* box = mainWindow->findChild<QMessageBox*>(QStringLiteral("openFailedBox"));
+        ASSERT_NE(box, nullptr) << item;
+        QTRY_VERIFY(box->isVisible());
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        const QString target = shell.calls.last().mid(QStringLiteral("openUrl ").size());
+        EXPECT_TRUE(box->text().endsWith(QStringLiteral("\n\n") + target)) << box->text().toStdString();
+        box->close();
+        QTRY_VERIFY(!mainWindow->findChild<QMessageBox*>(QStringLiteral("openFailedBox")));
+    }
+    shell.result = true;
     services->showHelpMenu();
     QTRY_VERIFY(menu->isVisible());
     keepPicture(menu, QStringLiteral("en"), QStringLiteral("help-menu"));

@@ -86,6 +86,14 @@ TEST_P(Screenshots, MainWindowWithEachPanel)
         button->click();
         review(&window, language(), QStringLiteral("main-condition-%1").arg(QLatin1String(radio)));
     }
+    // A refused activation: marked fields, the message line and the focus on the first one.
+    window.findChild<QRadioButton*>(QStringLiteral("rb_cpu_uzycie"))->click();
+    models.editor->setText(task::Text::ComboBox4, QString());
+    models.editor->setText(task::Text::Edit1, QStringLiteral("0"));
+    models.editor->setCpuWindowUnit(task::TimeUnit::Minutes);
+    models.editor->setText(task::Text::Edit2, QStringLiteral("x"));
+    EXPECT_FALSE(engine::validateEditorTask(*models.editor));
+    review(&window, language(), QStringLiteral("main-refused"));
 
     app::PlaceholderHelpWindow help(catalogue, context.expandPlaceholders, &window);
     for (bool oneFile : {false, true}) {

@@ -204,11 +204,19 @@ TEST(ValidateTaskFields, EveryCheckRunsWithoutStoppingAtTheFirst)
     t.cpuThreshold.text = QStringLiteral("x");
     t.cpuWindow.text = QStringLiteral("x");
     t.windowMode = 7;
-    EXPECT_FALSE(validateTaskFields(t));
+    QList<task::Refusal> refusals;
+    EXPECT_FALSE(validateTaskFields(t, &refusals));
     EXPECT_TRUE(t.program.invalid);
     EXPECT_TRUE(t.cpuThreshold.invalid);
     EXPECT_TRUE(t.cpuWindow.invalid);
     EXPECT_TRUE(t.windowModeInvalid);
+    // Each refused field once, in the order the user should fix them, with
+    // what it accepts (the window's unit decides the range it names).
+    const QList<task::Refusal> expected{{QStringLiteral("ComboBox3"), QStringLiteral("002153")},
+                                        {QStringLiteral("Edit1"), QStringLiteral("002161")},
+                                        {QStringLiteral("Edit2"), QStringLiteral("002162")},
+                                        {QStringLiteral("ComboBox5"), QStringLiteral("002166")}};
+    EXPECT_EQ(refusals, expected);
 }
 
 TEST(CountdownTexts, BigTimeAndHeadlineCut)

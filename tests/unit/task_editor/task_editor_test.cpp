@@ -108,9 +108,13 @@ TEST_F(EditorTest, ShutDownWhileCyclicIsSelectedFallsBackToAtTime)
     ASSERT_TRUE(rec().cyclicPeriod.visible);
     ASSERT_TRUE(rec().cyclicValue.enabled);
 
+    EXPECT_FALSE(st().shown.SpeedButton16) << "setting the time to now is for a clock time only";
+    EXPECT_TRUE(st().shown.SpeedButton9 && st().shown.SpeedButton27);
+
     editor->checkAction(Action::ShutDown);
     EXPECT_EQ(rec().condition, Condition::AtTime);
     EXPECT_TRUE(rec().atTime.visible);
+    EXPECT_TRUE(st().shown.SpeedButton16);
     EXPECT_FALSE(rec().cyclicPeriod.visible);
     EXPECT_FALSE(st().isConditionEnabled(Condition::Cyclic));
     EXPECT_FALSE(st().isConditionEnabled(Condition::IdleRepeating));
@@ -381,4 +385,27 @@ TEST_F(EditorTest, EnterActivatesOnceFromTheListedControlsOnly)
 }
 
 }  // namespace
+}  // namespace zt::task::test
+
+namespace zt::task::test {
+
+TEST_F(EditorTest, ARefusalLastsUntilTheNextEditOnly)
+{
+    int refusedSignals = 0;
+    QObject::connect(editor.get(), &TaskEditor::refused, [&] { ++refusedSignals; });
+    const QList<Refusal> refusals{{QStringLiteral("ComboBox4"), QStringLiteral("002150")}};
+    editor->refuse(refusals);
+    EXPECT_EQ(st().refusals, refusals);
+    EXPECT_EQ(refusedSignals, 1);
+    // Pointing at a field, refreshing lists and switching live displays are no edits.
+    editor->mouseEnter(Text::ComboBox4);
+    editor->refillAdapterList();
+    editor->setCpuDisplayRunning(true);
+    EXPECT_EQ(st().refusals, refusals);
+    editor->setTypedText(Text::Edit1, QStringLiteral("7"));
+    EXPECT_TRUE(st().refusals.isEmpty());
+    editor->refuse({});
+    EXPECT_EQ(refusedSignals, 1) << "nothing refused, nothing to announce";
+}
+
 }  // namespace zt::task::test
