@@ -240,11 +240,10 @@ void AuxiliaryServices::openWithDesktop(const QString& target, const char* failu
 void AuxiliaryServices::showOpenFailure(const QString& target, const QString& textId)
 {
     const i18n::Catalogue& catalogue = context_.state.catalogue;
-    auto* box = new QMessageBox(QMessageBox::Warning, catalogue.text(QStringLiteral("002169")),
-                                catalogue.text(textId) + QStringLiteral("\n\n") + target, QMessageBox::Ok,
-                                context_.mainWindow);
+    auto* box = new PlainMessageBox(QMessageBox::Warning, catalogue.text(QStringLiteral("002169")),
+                                    catalogue.text(textId) + QStringLiteral("\n\n") + target, QMessageBox::Ok,
+                                    context_.mainWindow);
     box->setObjectName(QStringLiteral("openFailedBox"));
-    box->setTextFormat(Qt::PlainText);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
