@@ -159,7 +159,12 @@ private:
     void runTick();
     void updateRemaining();
     void refreshTimeDisplays();
+    bool waitsForMeasurement() const;
+    QString conditionWaitText() const;
+    QString endTimeText(const QDateTime& end) const;
     QString actionCaption() const;
+    void showEndedHeadline();
+    bool askToActivateMissingProgram();
     void fire();
     bool conditionMet();
     bool conditionRepeats() const;
@@ -220,6 +225,12 @@ private:
     PowerWarningState warning_{deps_.notifications};
     // AtTime: the clock time (with its date) of the round being counted down.
     QDateTime clockRound_;
+    // The monitored conditions: when the condition was last measured.
+    QDateTime lastCheck_;
+    // The latest firing: whether its action failed, and what it acted on
+    // (the saved screenshot's path), for the window of an ended run.
+    bool lastActionFailed_ = false;
+    QString lastActionTarget_;
 };
 
 }  // namespace zt::engine

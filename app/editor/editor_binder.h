@@ -5,6 +5,7 @@
 // No editor rule lives here.
 #include <QHash>
 #include <QObject>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -52,6 +53,7 @@ private:
     void refreshPickers();
     void refreshOthers();
     void moveSharedControls();
+    void refreshClockTimeDay();
     void paintField(QWidget* widget, bool invalid);
 
     struct PanelGroup {
@@ -67,6 +69,9 @@ private:
     std::optional<std::uint32_t> inputColour_;
     QHash<QWidget*, int> paintedAs_;
     bool refreshing_ = false;
+    // Wakes the window when a chosen clock time passes today (it then means
+    // tomorrow) and at midnight (today again).
+    QTimer dayTurns_;
 };
 
 }  // namespace zt::app

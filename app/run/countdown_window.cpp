@@ -6,6 +6,8 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <algorithm>
 
 namespace zt::app::run {
 
@@ -56,6 +58,10 @@ CountdownWindow::CountdownWindow(QWidget* parent)
     // grows the window instead of cutting it.
     if (const int missing = 160 - sizeHint().height(); missing > 0)
         ui_->Label8->setMinimumHeight(ui_->Label8->sizeHint().height() + missing);
+    // What a measured condition waits for takes the big time's place and room.
+    ui_->conditionLine->hide();
+    ui_->conditionLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ui_->conditionLine->setMinimumHeight(std::max(ui_->Label8->minimumHeight(), ui_->Label8->sizeHint().height()));
     ui_->SpeedButton6->setIcon(picture(Picture::Close));
     ui_->SpeedButton1->setIcon(picture(Picture::Minimize));
     ui_->SpeedButton2->setIcon(picture(Picture::ToTray));
@@ -91,7 +97,10 @@ void CountdownWindow::render(const engine::CountdownScreen& s)
     setEnabled(s.enabled);
     showLabel(*ui_->Label1, s.label1);
     showLabel(*ui_->Label4, s.label4);
+    label4Text_ = ui_->Label4->text();
+    elidePath();
     showLabel(*ui_->Label8, s.label8);
+    showLabel(*ui_->conditionLine, s.conditionLine);
     showLabel(*ui_->Label5, s.label5);
     showLabel(*ui_->Label6, s.label6);
     ui_->XiProgressBar1->setValue(std::clamp(s.progress, 0, 100));
@@ -121,8 +130,18 @@ void CountdownWindow::render(const engine::CountdownScreen& s)
     ui_->warningBand->setVisible(s.warningLine.visible || s.postponeButton.visible);
 }
 
+void CountdownWindow::elidePath()
+{
+    QLabel& label = *ui_->Label4;
+    const QString shown = label.fontMetrics().elidedText(label4Text_, Qt::ElideMiddle, label.contentsRect().width());
+    if (label.text() != shown)
+        label.setText(shown);
+}
+
 bool CountdownWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ui_->Label4 && event->type() == QEvent::Resize)
+        elidePath();
     if (event->type() == QEvent::KeyPress && isEnabled()) {
         if (auto key = countdownKey(*static_cast<QKeyEvent*>(event))) {
             Q_EMIT keyPressed(*key);

@@ -49,7 +49,12 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    void elidePath();
+
     std::unique_ptr<Ui::CountdownWindow> ui_;
+    // Label4's whole text; the label shows it shortened in the middle, where
+    // a path keeps its folder's start and its file name.
+    QString label4Text_;
     QTimer moveSettled_;
     // The pictures shown, so a tick does not load them again.
     std::optional<bool> pauseShowsPlay_;
