@@ -46,7 +46,7 @@ void Scheduler::Activate()
     for (ButtonView* b : {&c.abortButton, &c.toTaskbarButton, &c.toTrayButton, &c.closeAppButton, &c.stayOnTopBox})
         b->visible = true;
     c.label8.visible = true;
-    c.conditionLine.visible = false;
+    c.statusLine.visible = false;
 
     // An empty password protects nothing: the run starts unprotected.
     if (task().passwordOn.checked && task().password.text.isEmpty())

@@ -71,9 +71,10 @@ struct CountdownScreen {
     LabelView label1 = boldLabel();  // action headline
     LabelView label4 = boldLabel();  // file, program, path or click point
     LabelView label8 = boldLabel();  // the big remaining time
-    // What a run that waits for a measurement waits for, with its last check;
-    // shown instead of the big time, which would promise an action it cannot.
-    LabelView conditionLine = hiddenLabel();
+    // A sentence in the big time's place, which would promise what it cannot:
+    // what a measured condition waits for, with its last check, or what an
+    // ended run did and when.
+    LabelView statusLine = hiddenLabel();
     LabelView label5;                // start time, later the time of the last action
     LabelView label6;                // expected end, "--:--" once the run ended
     int progress = 100;              // XiProgressBar1, 0..100

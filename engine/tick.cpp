@@ -174,8 +174,10 @@ void Scheduler::refreshTimeDisplays()
     c.label8.text = screensaver ? QString() : formatHms(run_.remainingSeconds);
     const bool measuring = waitsForMeasurement();
     c.label8.visible = !measuring;
-    c.conditionLine.visible = measuring;
-    c.conditionLine.text = measuring ? conditionWaitText() : QString();
+    c.statusLine.visible = measuring;
+    c.statusLine.bold = false;
+    c.statusLine.red = false;
+    c.statusLine.text = measuring ? conditionWaitText() : QString();
 
     if (!screensaver) {
         int p = run_.totalSeconds > 0
@@ -226,7 +228,7 @@ void Scheduler::refreshTimeDisplays()
 
     // The tray's hint leads with what the run waits for: the time left, or
     // the condition being measured.
-    const QString lead = measuring ? c.conditionLine.text : big;
+    const QString lead = measuring ? c.statusLine.text : big;
     shell.trayHint = lead + kCrLf + caption;
     switch (action) {
     case Action::ShowText:
@@ -392,7 +394,6 @@ void Scheduler::enterEndedState(bool windowed)
     c.abortButton.caption = text("002104");
     c.abortButton.hint = text("002105");
     c.label8.visible = false;
-    c.conditionLine.visible = false;
     screen_.shell.trayPauseEnabled = false;
     showEndedHeadline();
     if (windowed) {
@@ -424,17 +425,23 @@ void Scheduler::showEndedHeadline()
     case Action::ScreensaverOff:
     case Action::Stopwatch: return;  // they never end by firing
     }
+    // The headline no longer announces the action: it names it, and the
+    // sentence below says how it went.
     CountdownScreen& c = screen_.countdown;
-    c.label1.text = fillIn(text(id), {formats_.shortTime(deps_.clock.now())});
-    c.label1.red = failed;
+    if (t.action != Action::ShowText && t.action != Action::TextAndSound)
+        c.label1.text = actionCaption();
+    c.statusLine.text = fillIn(text(id), {formats_.shortTime(deps_.clock.now())});
+    c.statusLine.visible = true;
+    c.statusLine.bold = true;
+    c.statusLine.red = failed;
     if (t.action == Action::Screenshot) {
         c.label4.text = lastActionTarget_;
         c.label4.hint = lastActionTarget_;
     }
     ShellScreen& shell = screen_.shell;
-    shell.appTitle = c.label1.text;
-    shell.appHint = c.label1.text;
-    shell.trayHint = c.label4.text.isEmpty() ? c.label1.text : c.label1.text + kCrLf + c.label4.text;
+    shell.appTitle = c.statusLine.text;
+    shell.appHint = c.statusLine.text;
+    shell.trayHint = c.label4.text.isEmpty() ? c.statusLine.text : c.statusLine.text + kCrLf + c.label4.text;
 }
 
 void Scheduler::conditionNotMet()

@@ -377,5 +377,5 @@
 002141A las %1 no se pudo cerrar el programa.
 002142La tecla se pulsó a las %1.
 002143Se hizo clic con el ratón a las %1.
-002144Captura guardada a las %1 en:
-002145La captura falló a las %1:
+002144La captura se guardó a las %1.
+002145A las %1 no se pudo guardar la captura.

@@ -377,5 +377,5 @@
 002141O %1 nie udało się zamknąć programu.
 002142Klawisz został naciśnięty o %1.
 002143Przycisk myszy został kliknięty o %1.
-002144Zrzut ekranu zapisano o %1 w pliku:
-002145O %1 nie udało się zapisać zrzutu ekranu:
+002144Zrzut ekranu został zapisany o %1.
+002145O %1 nie udało się zapisać zrzutu ekranu.

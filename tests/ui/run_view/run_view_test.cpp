@@ -354,15 +354,19 @@ TEST(RunView, AnEndedRunSaysWhatItDidAndOffersOnlyClose)
     view.render(h.shown());
     QWidget& c = view.countdown();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
-    EXPECT_EQ(c.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Screenshot saved at 07:05 to:"));
+    EXPECT_EQ(c.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Save a screenshot"));
+    auto* status = c.findChild<QLabel*>(QStringLiteral("statusLine"));
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->text(), QStringLiteral("The screenshot was saved at 07:05."));
+    EXPECT_FALSE(c.findChild<QLabel*>(QStringLiteral("Label8"))->isVisible());
 
     // The path keeps its start and its file name; what goes is in the middle.
     auto* where = c.findChild<QLabel*>(QStringLiteral("Label4"));
     const QString shown = where->text();
     EXPECT_NE(shown, path);
     EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
-    EXPECT_TRUE(shown.startsWith(path.left(4))) << shown.toStdString();
-    EXPECT_TRUE(shown.endsWith(QStringLiteral("server.jpg"))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(path.left(4))) << shown.toStdString() << " / " << path.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("server.jpg"))) << shown.toStdString() << " " << where->width() << " " << c.width();
     EXPECT_LE(where->fontMetrics().horizontalAdvance(shown), where->contentsRect().width());
     EXPECT_EQ(where->toolTip(), path);
 

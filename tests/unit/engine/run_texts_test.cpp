@@ -85,21 +85,23 @@ TEST(EndedRun, SaysWhatWasDoneAndWhenAndOffersOnlyClose)
     struct Case {
         Action action;
         std::function<void(EnglishHarness&)> setup;
+        QString caption;
         QString headline;
         QString detail;
     };
     QTemporaryDir dir;
     const QString shot = dir.filePath(QStringLiteral("shot.jpg"));
     const Case cases[] = {
-        {Action::LockComputer, {}, QStringLiteral("The screen was locked at 07:05."), {}},
-        {Action::KeyPress, [](EnglishHarness& h) { h.task().hotKey = 0x41; },
+        {Action::LockComputer, {}, QStringLiteral("Lock the screen"), QStringLiteral("The screen was locked at 07:05."),
+         {}},
+        {Action::KeyPress, [](EnglishHarness& h) { h.task().hotKey = 0x41; }, QStringLiteral("Press a key combination"),
          QStringLiteral("The key was pressed at 07:05."), {}},
         {Action::Screenshot,
          [shot](EnglishHarness& h) {
              h.task().screenshotOneFile.checked = true;
              h.task().screenshotPath.text = shot;
          },
-         QStringLiteral("Screenshot saved at 07:05 to:"), shot},
+         QStringLiteral("Save a screenshot"), QStringLiteral("The screenshot was saved at 07:05."), shot},
         {Action::RunProgram,
          [](EnglishHarness& h) {
              h.task().program.text = QStringLiteral("/opt/tools/backup");
@@ -107,7 +109,8 @@ TEST(EndedRun, SaysWhatWasDoneAndWhenAndOffersOnlyClose)
              h.shell.result = false;
              h.shell.failure = QStringLiteral("Permission denied");
          },
-         QStringLiteral("The program could not be started at 07:05."), QStringLiteral("backup")},
+         QStringLiteral("Run a program"), QStringLiteral("The program could not be started at 07:05."),
+         QStringLiteral("backup")},
     };
     for (const Case& c : cases) {
         EnglishHarness h;
@@ -123,7 +126,9 @@ TEST(EndedRun, SaysWhatWasDoneAndWhenAndOffersOnlyClose)
         ASSERT_TRUE(h.scheduler.state().ended);
 
         const CountdownScreen& w = h.countdown();
-        EXPECT_EQ(w.label1.text, c.headline);
+        EXPECT_EQ(w.label1.text, c.caption);
+        EXPECT_EQ(w.statusLine.text, c.headline);
+        EXPECT_TRUE(w.statusLine.visible);
         if (!c.detail.isEmpty()) {
             EXPECT_EQ(w.label4.text, c.detail);
         }
@@ -133,7 +138,7 @@ TEST(EndedRun, SaysWhatWasDoneAndWhenAndOffersOnlyClose)
         EXPECT_TRUE(w.abortButton.visible);
         for (const ButtonView* b : {&w.pauseButton, &w.toTaskbarButton, &w.toTrayButton, &w.closeAppButton,
                                     &w.quietButton, &w.stayOnTopBox})
-            EXPECT_FALSE(b->visible) << w.label1.text.toStdString();
+            EXPECT_FALSE(b->visible) << c.headline.toStdString();
 
         // The run is over: closing asks for no password.
         h.scheduler.Abort();
@@ -225,8 +230,8 @@ TEST(MeasuredConditions, SayWhatTheyWaitForAndTheLastCheck)
         h.scheduler.Activate();
         ASSERT_TRUE(h.scheduler.state().armed) << c.name;
         h.second(c.seconds);
-        EXPECT_EQ(h.countdown().conditionLine.text, c.expected) << c.name << ": " << h.countdown().conditionLine.text.toStdString();
-        EXPECT_TRUE(h.countdown().conditionLine.visible) << c.name;
+        EXPECT_EQ(h.countdown().statusLine.text, c.expected) << c.name << ": " << h.countdown().statusLine.text.toStdString();
+        EXPECT_TRUE(h.countdown().statusLine.visible) << c.name;
         EXPECT_FALSE(h.countdown().label8.visible) << c.name;
         EXPECT_TRUE(h.shown().shell.trayHint.startsWith(c.expected)) << c.name;
     }
