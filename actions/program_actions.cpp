@@ -7,10 +7,16 @@
 
 namespace zt::actions {
 
-bool RunProgramAction(platform::Shell& shell, const QString& program, const QString& parameters, bool bringToFront)
+platform::OpenOutcome RunProgramAction(platform::Shell& shell, const QString& program, const QString& parameters,
+                                       bool bringToFront)
 {
     const auto show = bringToFront ? platform::ShowMode::Normal : platform::ShowMode::MinimizedNoActivate;
     return shell.open(program, parameters, folderPartWithSeparator(program), show);
+}
+
+platform::OpenCheck CheckProgram(platform::Shell& shell, const QString& program)
+{
+    return shell.check(program, folderPartWithSeparator(program));
 }
 
 bool CloseByTitle(platform::Windows& windows, platform::Clock& clock, const QString& title, bool graceful)

@@ -12,8 +12,13 @@ namespace zt::actions {
 
 // Opens `program` with `parameters` (passed unchanged), in the folder of the
 // program (none for a bare name, which is searched like any bare name), shown
-// normally or minimised without focus. No existence test: the shell reports it.
-bool RunProgramAction(platform::Shell& shell, const QString& program, const QString& parameters, bool bringToFront);
+// normally or minimised without focus. No existence test beforehand: the
+// outcome carries the system's reason when nothing started.
+platform::OpenOutcome RunProgramAction(platform::Shell& shell, const QString& program, const QString& parameters,
+                                       bool bringToFront);
+
+// Whether RunProgramAction would find `program` now, looked up the same way.
+platform::OpenCheck CheckProgram(platform::Shell& shell, const QString& program);
 
 // How many windows of one title are closed at most, and the pause between them.
 inline constexpr int kCloseRounds = 10;

@@ -50,12 +50,14 @@ ProgramResultTexts commonTexts(const i18n::Catalogue& catalogue, const QString& 
 }  // namespace
 
 ProgramResultTexts programStartedTexts(const i18n::Catalogue& catalogue, const QString& program, const QString& time,
-                                       bool started)
+                                       bool started, const QString& reason)
 {
     ProgramResultTexts texts = commonTexts(catalogue, time);
-    texts.caption = QStringLiteral("(") + time + QStringLiteral(") ") + text(catalogue, "000800");
+    texts.caption = QStringLiteral("(") + time + QStringLiteral(") ") + text(catalogue, started ? "000800" : "002101");
     texts.label1 = outcomeLabel(catalogue, started, "000801", "000802");
     texts.label2 = fileNamePart(program);
+    if (!started && !reason.isEmpty())
+        texts.label2 += QLatin1Char('\n') + reason;
     return texts;
 }
 

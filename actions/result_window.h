@@ -29,8 +29,10 @@ struct ProgramResultTexts {
 };
 
 // `time` is the firing time already formatted for window texts (12- or 24-hour).
+// A start that failed says so in the caption and gives the system's `reason`
+// under the program's name.
 ProgramResultTexts programStartedTexts(const i18n::Catalogue& catalogue, const QString& program,
-                                       const QString& time, bool started);
+                                       const QString& time, bool started, const QString& reason = QString());
 ProgramResultTexts programClosedTexts(const i18n::Catalogue& catalogue, const QString& target,
                                       const QString& time, bool closed);
 

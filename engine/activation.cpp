@@ -3,6 +3,7 @@
 
 #include "actions/paths.h"
 #include "actions/placeholders.h"
+#include "actions/program_actions.h"
 #include "actions/sound_actions.h"
 #include "engine/countdown_texts.h"
 #include "engine/due_time.h"
@@ -40,6 +41,12 @@ void Scheduler::Activate()
     run_.progressFills = deps_.config.isOn(QStringLiteral("000015"));
     formats_.setTwelveHour(deps_.config.isOn(QStringLiteral("000007")));
     screen_.countdown.progress = run_.progressFills ? 0 : 100;
+    // A run that ended earlier left the window with its one Close button.
+    CountdownScreen& c = screen_.countdown;
+    for (ButtonView* b : {&c.abortButton, &c.toTaskbarButton, &c.toTrayButton, &c.closeAppButton, &c.stayOnTopBox})
+        b->visible = true;
+    c.label8.visible = true;
+    c.statusLine.visible = false;
 
     // An empty password protects nothing: the run starts unprotected.
     if (task().passwordOn.checked && task().password.text.isEmpty())
@@ -149,8 +156,16 @@ bool Scheduler::activateCountdown()
         }
     }
 
+    // A program on a removable disk may appear later, so a missing one only
+    // asks; but nobody should learn at the deadline that it was never there.
+    if (action == Action::RunProgram && !askToActivateMissingProgram())
+        return false;
+
     run_.netWindowSeconds = run_.remainingSeconds;
     deps_.monitors.startNetWindow();
+    lastCheck_ = QDateTime();
+    lastActionFailed_ = false;
+    lastActionTarget_.clear();
     run_.armed = true;
     run_.ended = false;
 
@@ -241,6 +256,25 @@ void Scheduler::refuseArmedRun(const char* reasonId, const QString& detail)
 {
     abortUnprotected();
     deps_.view.showWarning(detail.isEmpty() ? text(reasonId) : text(reasonId) + QStringLiteral("\r\n") + detail, text("000203"));
+}
+
+bool Scheduler::askToActivateMissingProgram()
+{
+    const QString program = task().program.text;
+    const platform::OpenCheck found = actions::CheckProgram(deps_.platform.shell, program);
+    QString question;
+    switch (found.problem) {
+    case platform::OpenProblem::None:
+        return true;
+    case platform::OpenProblem::NotFound:
+        question = fillIn(text("002102"), {program});
+        break;
+    case platform::OpenProblem::NotExecutable:
+        question = fillIn(text("002103"), {program, found.reason});
+        break;
+    }
+    render();
+    return deps_.view.askYesNo(question, text("000022"));
 }
 
 void Scheduler::ApplyCountdownCaptions()

@@ -29,4 +29,39 @@ QString cutHeadline(const QString& text)
     return text.size() >= 45 ? text + QStringLiteral("...") : text;
 }
 
+QString fillIn(QString text, const QStringList& values)
+{
+    // From the highest number down, so %1 does not take the start of %10.
+    QString missing;
+    for (qsizetype i = values.size(); i > 0; --i) {
+        const QString place = QLatin1Char('%') + QString::number(i);
+        if (text.contains(place))
+            text.replace(place, values[i - 1]);
+        else
+            missing.prepend(QLatin1Char(' ') + values[i - 1]);
+    }
+    return text + missing;
+}
+
+QString dayAndTime(const QDateTime& t, const QDateTime& now, const ClockFormats& formats, const QString& tomorrow,
+                   const QLocale& locale)
+{
+    const QString time = formats.shortTime(t);
+    const qint64 days = now.date().daysTo(t.date());
+    if (days == 0)
+        return time;
+    if (days == 1)
+        return fillIn(tomorrow, {time});
+    const QString format = t.date().year() == now.date().year() ? QStringLiteral("ddd d MMM")
+                                                                 : QStringLiteral("ddd d MMM yyyy");
+    return locale.toString(t.date(), format) + QLatin1Char(' ') + time;
+}
+
+QString shortDuration(std::int64_t seconds, bool inMinutes, const QString& secondsText, const QString& minutesText)
+{
+    if (inMinutes && seconds % 60 == 0)
+        return fillIn(minutesText, {QString::number(seconds / 60)});
+    return fillIn(secondsText, {QString::number(seconds)});
+}
+
 }  // namespace zt::engine

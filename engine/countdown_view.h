@@ -38,6 +38,13 @@ inline LabelView boldLabel()
     return l;
 }
 
+inline LabelView hiddenLabel()
+{
+    LabelView l;
+    l.visible = false;
+    return l;
+}
+
 inline LabelView hiddenAlertLabel()
 {
     LabelView l;
@@ -64,6 +71,10 @@ struct CountdownScreen {
     LabelView label1 = boldLabel();  // action headline
     LabelView label4 = boldLabel();  // file, program, path or click point
     LabelView label8 = boldLabel();  // the big remaining time
+    // A sentence in the big time's place, which would promise what it cannot:
+    // what a measured condition waits for, with its last check, or what an
+    // ended run did and when.
+    LabelView statusLine = hiddenLabel();
     LabelView label5;                // start time, later the time of the last action
     LabelView label6;                // expected end, "--:--" once the run ended
     int progress = 100;              // XiProgressBar1, 0..100
@@ -147,6 +158,8 @@ public:
     virtual void render(const Screen& screen) = 0;
     // A modal warning box owned by the main window.
     virtual void showWarning(const QString& text, const QString& caption) = 0;
+    // A modal yes/no question owned by the main window; true for yes.
+    virtual bool askYesNo(const QString& text, const QString& caption) = 0;
     // Puts the countdown window where it belongs before a run: centred, or at
     // the saved position when that option is on.
     virtual void placeCountdown() = 0;

@@ -81,6 +81,11 @@ QDateTime nextClockTime(const QDateTime& now, const QTime& target, std::int64_t 
     return at;
 }
 
+bool clockTimeFallsTomorrow(const QDateTime& now, const QTime& target)
+{
+    return nextClockTime(now, target, 1000).date() != now.date();
+}
+
 QDateTime nextDailyRound(const QDateTime& fired, const QTime& target, const QDateTime& now)
 {
     QDateTime at = nextClockTime(now, target, 2000);

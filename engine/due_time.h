@@ -21,6 +21,10 @@ int secondsUntilClockTime(const QDateTime& now, const QTime& target);
 // `target` (its hours, minutes and seconds, plus 100 ms).
 QDateTime nextClockTime(const QDateTime& now, const QTime& target, std::int64_t minAheadMs);
 
+// Whether a clock time chosen now would be reached only tomorrow (passed
+// today, or less than a second ahead), as activation would count it.
+bool clockTimeFallsTomorrow(const QDateTime& now, const QTime& target);
+
 // The round of a daily clock time that follows the round `fired`: the first
 // moment the clock shows `target` at least two seconds after `now`, on another
 // day than `fired`. So a round fired by a tick that came a little early is not

@@ -131,6 +131,12 @@ platform::NotificationContent Scheduler::warningContent() const
     const QString body = text("001940");
     const QString left = formatHms(run_.remainingSeconds);
     c.body = body.contains(QLatin1String("%1")) ? body.arg(left) : body + QLatin1Char(' ') + left;
+    // The time left says it all on the same day; across midnight the day of
+    // the action is news.
+    const QDateTime now = deps_.clock.now();
+    const QDateTime end = now.addSecs(run_.remainingSeconds);
+    if (end.date() != now.date())
+        c.body += QLatin1Char('\n') + text("000318") + QLatin1Char(' ') + endTimeText(end);
     c.icon = warningIconName(task().action);
     c.buttons = {{kCancelKey, text("001941")}, {kPostponeKey, text("001942")}};
     c.critical = true;

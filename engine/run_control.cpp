@@ -121,7 +121,8 @@ void Scheduler::Abort()
 {
     deps_.view.saveCountdownPosition();
     run_.pendingRequest = false;
-    if (task().passwordOn.checked) {
+    // A run that is over has nothing left to protect: its window just closes.
+    if (task().passwordOn.checked && !(run_.armed && run_.ended)) {
         run_.exitAfterPassword = false;
         openPasswordPrompt(false);
         return;

@@ -172,7 +172,12 @@ private:
     void runTick();
     void updateRemaining();
     void refreshTimeDisplays();
+    bool waitsForMeasurement() const;
+    QString conditionWaitText() const;
+    QString endTimeText(const QDateTime& end) const;
     QString actionCaption() const;
+    void showEndedHeadline();
+    bool askToActivateMissingProgram();
     void fire();
     void fireAction();
     bool conditionMet();
@@ -251,6 +256,12 @@ private:
     bool endAfterCapture_ = false;
     // A firing waits for the screenshot taken before its action.
     bool preActionPending_ = false;
+    // The monitored conditions: when the condition was last measured.
+    QDateTime lastCheck_;
+    // The latest firing: whether its action failed, and what it acted on
+    // (the saved screenshot's path), for the window of an ended run.
+    bool lastActionFailed_ = false;
+    QString lastActionTarget_;
 };
 
 }  // namespace zt::engine

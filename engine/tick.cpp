@@ -173,6 +173,12 @@ void Scheduler::refreshTimeDisplays()
     const bool screensaver = action == Action::ScreensaverOff;
 
     c.label8.text = screensaver ? QString() : formatHms(run_.remainingSeconds);
+    const bool measuring = waitsForMeasurement();
+    c.label8.visible = !measuring;
+    c.statusLine.visible = measuring;
+    c.statusLine.bold = false;
+    c.statusLine.red = false;
+    c.statusLine.text = measuring ? conditionWaitText() : QString();
 
     if (!screensaver) {
         int p = run_.totalSeconds > 0
@@ -184,9 +190,13 @@ void Scheduler::refreshTimeDisplays()
         c.progressHint = QString::number(p) + QLatin1Char('%');
     }
 
+    // What a program watch or a network window waits for is its next check;
+    // the processor load's end holds only while the load stays as it is.
     const QDateTime end = now.addSecs(run_.remainingSeconds);
-    c.label6.text = formats_.shortTime(end);
-    c.label6.hint = text("000318") + kCrLf + ClockFormats::datePrefix(end) + c.label6.text;
+    const bool nextCheck = t.condition == Condition::AfterProgramEnds || t.condition == Condition::NetUsage;
+    c.label6.text = endTimeText(end);
+    c.label6.hint = text(nextCheck ? "002120" : "000318") + kCrLf + ClockFormats::datePrefix(end)
+                    + formats_.shortTime(end);
 
     const QString caption = actionCaption();
     const QString& big = c.label8.text;
@@ -217,25 +227,82 @@ void Scheduler::refreshTimeDisplays()
         break;
     }
 
-    shell.trayHint = big + kCrLf + caption;
+    // The tray's hint leads with what the run waits for: the time left, or
+    // the condition being measured.
+    const QString lead = measuring ? c.statusLine.text : big;
+    shell.trayHint = lead + kCrLf + caption;
     switch (action) {
     case Action::ShowText:
-        shell.trayHint = big + kCrLf + t.message.text;
+        shell.trayHint = lead + kCrLf + t.message.text;
         break;
     case Action::PlaySound:
-        shell.trayHint = big + kCrLf + caption + QStringLiteral(":  ") + soundName;
+        shell.trayHint = lead + kCrLf + caption + QStringLiteral(":  ") + soundName;
         break;
     case Action::RunProgram:
-        shell.trayHint = big + kCrLf + caption + QStringLiteral(":  ") + programName;
+        shell.trayHint = lead + kCrLf + caption + QStringLiteral(":  ") + programName;
         break;
     case Action::CloseProgram:
-        shell.trayHint = big + kCrLf + caption + QStringLiteral(":  ") + t.closeTarget.text;
+        shell.trayHint = lead + kCrLf + caption + QStringLiteral(":  ") + t.closeTarget.text;
         break;
     case Action::ScreensaverOff:
         shell.trayHint = c.label1.text;
-        break;
+        return;
     default:
         break;
+    }
+    if (!measuring)
+        shell.trayHint += kCrLf + text("000318") + QLatin1Char(' ') + c.label6.text;
+}
+
+bool Scheduler::waitsForMeasurement() const
+{
+    if (task().action == Action::ScreensaverOff)
+        return false;
+    switch (task().condition) {
+    case Condition::AfterProgramEnds:
+    case Condition::CpuUsage:
+    case Condition::NetUsage:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString Scheduler::endTimeText(const QDateTime& end) const
+{
+    return dayAndTime(end, deps_.clock.now(), formats_, text("002100"),
+                      QLocale(deps_.catalogue.languageCode().toLower()));
+}
+
+QString Scheduler::conditionWaitText() const
+{
+    const task::TaskRecord& t = task();
+    const auto duration = [this](std::int64_t seconds, task::TimeUnit unit) {
+        return shortDuration(seconds, unit == task::TimeUnit::Minutes, text("002118"), text("002119"));
+    };
+    const QString lastCheck =
+        lastCheck_.isValid() ? fillIn(text("002117"), {formats_.longTime(lastCheck_)}) : QString();
+    switch (t.condition) {
+    case Condition::AfterProgramEnds:
+        return fillIn(text(t.watchBy == task::WatchBy::Title ? "002116" : "002115"),
+                      {t.watchedProgram.text, duration(run_.totalSeconds, t.watchIntervalUnit)})
+               + lastCheck;
+    case Condition::CpuUsage:
+        // The load is sampled every tick; the window is what it must hold for.
+        return fillIn(text(run_.cpuAbove ? "002124" : "002123"),
+                      {QString::number(deps_.monitors.cpuPercent()), QString::number(run_.cpuThresholdPercent),
+                       duration(run_.cpuWindowSeconds, t.cpuWindowUnit)});
+    case Condition::NetUsage: {
+        const char* direction = t.netDirection == task::NetDirection::Download ? "001705"
+                                : t.netDirection == task::NetDirection::Upload ? "001706"
+                                                                                : "001707";
+        return fillIn(text(t.netCompare == task::NetCompare::Above ? "002127" : "002126"),
+                      {text(direction), QString::number(wholeNumberOrZero(t.netRate.text)),
+                       duration(run_.netWindowSeconds, task::TimeUnit::Minutes)})
+               + lastCheck;
+    }
+    default:
+        return QString();
     }
 }
 
@@ -250,6 +317,7 @@ void Scheduler::stamp()
 bool Scheduler::conditionMet()
 {
     const task::TaskRecord& t = task();
+    lastCheck_ = deps_.clock.now();
     switch (t.condition) {
     case Condition::AfterProgramEnds:
         return !deps_.monitors.watchedProgramRunning(t.watchedProgram.text, t.watchBy);
@@ -317,13 +385,64 @@ void Scheduler::applyOutcome(bool windowed)
 void Scheduler::enterEndedState(bool windowed)
 {
     run_.ended = true;
-    screen_.countdown.label6.text = QStringLiteral("--:--");
+    CountdownScreen& c = screen_.countdown;
+    c.label6.text = QStringLiteral("--:--");
     screen_.shell.icon = IconColour::Grey;
-    screen_.countdown.pauseButton.visible = false;
+    // Nothing is left to pause, hide or protect: the window offers Close only.
+    for (ButtonView* b : {&c.pauseButton, &c.toTaskbarButton, &c.toTrayButton, &c.closeAppButton, &c.quietButton,
+                          &c.stayOnTopBox, &c.stopwatchResetButton})
+        b->visible = false;
+    c.abortButton.caption = text("002104");
+    c.abortButton.hint = text("002105");
+    c.label8.visible = false;
+    screen_.shell.trayPauseEnabled = false;
+    showEndedHeadline();
     if (windowed) {
         if (auto window = actions::resultWindowFor(task().action))
             screen_.results.window(*window).abortVisible = false;
     }
+}
+
+void Scheduler::showEndedHeadline()
+{
+    const task::TaskRecord& t = task();
+    const bool failed = lastActionFailed_;
+    const char* id = nullptr;
+    switch (t.action) {
+    case Action::ShutDown: id = "002130"; break;
+    case Action::LogOff: id = "002131"; break;
+    case Action::Restart: id = "002132"; break;
+    case Action::Standby: id = "002133"; break;
+    case Action::Hibernate: id = "002134"; break;
+    case Action::LockComputer: id = "002135"; break;
+    case Action::ShowText:
+    case Action::TextAndSound: id = "002136"; break;
+    case Action::PlaySound: id = "002137"; break;
+    case Action::RunProgram: id = failed ? "002139" : "002138"; break;
+    case Action::CloseProgram: id = failed ? "002141" : "002140"; break;
+    case Action::KeyPress: id = "002142"; break;
+    case Action::MouseClick: id = "002143"; break;
+    case Action::Screenshot: id = failed ? "002145" : "002144"; break;
+    case Action::ScreensaverOff:
+    case Action::Stopwatch: return;  // they never end by firing
+    }
+    // The headline no longer announces the action: it names it, and the
+    // sentence below says how it went.
+    CountdownScreen& c = screen_.countdown;
+    if (t.action != Action::ShowText && t.action != Action::TextAndSound)
+        c.label1.text = actionCaption();
+    c.statusLine.text = fillIn(text(id), {formats_.shortTime(deps_.clock.now())});
+    c.statusLine.visible = true;
+    c.statusLine.bold = true;
+    c.statusLine.red = failed;
+    if (t.action == Action::Screenshot) {
+        c.label4.text = lastActionTarget_;
+        c.label4.hint = lastActionTarget_;
+    }
+    ShellScreen& shell = screen_.shell;
+    shell.appTitle = c.statusLine.text;
+    shell.appHint = c.statusLine.text;
+    shell.trayHint = c.label4.text.isEmpty() ? c.statusLine.text : c.statusLine.text + kCrLf + c.label4.text;
 }
 
 void Scheduler::conditionNotMet()
@@ -366,6 +485,7 @@ void Scheduler::fire()
     run_.idleExpected = deps_.monitors.idleSeconds();
     run_.idleCount = 0;
 
+    lastActionFailed_ = false;
     const task::TaskRecord& t = task();
     const Action action = t.action;
     if (t.preActionScreenshot.checked && action != Action::ScreensaverOff && action != Action::Screenshot) {
@@ -535,14 +655,20 @@ void Scheduler::fireWindowedProgramAction(bool run)
     stamp();
     bool ok = false;
     if (run) {
-        ok = actions::RunProgramAction(p.shell, t.program.text, t.programParameters.text, t.bringToFront.checked);
-        screen_.results.programContent = actions::programStartedTexts(deps_.catalogue, t.program.text, time, ok);
+        const platform::OpenOutcome started =
+            actions::RunProgramAction(p.shell, t.program.text, t.programParameters.text, t.bringToFront.checked);
+        ok = started.started;
+        screen_.results.programContent =
+            actions::programStartedTexts(deps_.catalogue, t.program.text, time, ok, started.reason);
+        if (!ok)
+            screen_.countdown.label5.hint += kCrLf + screen_.results.programContent.label2;
     } else {
         ok = actions::CloseProgramAction(p.windows, deps_.clock, p.processes, t.closeBy, t.closeTarget.text,
                                          t.closeGracefully.checked);
         screen_.results.closeProgramContent = actions::programClosedTexts(deps_.catalogue, t.closeTarget.text, time, ok);
     }
     screen_.countdown.label5.red = !ok;
+    lastActionFailed_ = !ok;
     if (run) {
         endProgramCheck();
         if (!run_.armed)
@@ -575,6 +701,11 @@ void Scheduler::fireScreenshot()
                 l.red = !outcome.success;
                 if (!outcome.success)
                     l.hint += kCrLf + text("001339") + kCrLf + screenshotErrorText(outcome);
+                lastActionFailed_ = !outcome.success;
+                lastActionTarget_ = outcome.success ? outcome.path : screenshotErrorText(outcome);
+                // The ended run's sentence waited for the picture.
+                if (run_.ended)
+                    showEndedHeadline();
             }
             if (capturesPending_ > 0)
                 return;

@@ -102,6 +102,7 @@ constexpr TextIds kControls[] = {
     {"rb_net_usage", "001709", "", ""},
     // time panel
     {"sel_ogodzinie", "000046", "", ""},
+    {"atTimeTomorrow", "002106", "002107", ""},
     {"sel_zaokreslony", "000046", "", ""},
     {"sel_cyklicznie", "000046", "", ""},
     {"sel_bezczynnosc", "000046", "", ""},

@@ -2,11 +2,15 @@
 
 #include "app/editor/hot_key_edit.h"
 #include "app/editor/time_edit.h"
+#include "engine/due_time.h"
 #include "storage/colour_text.h"
 #include "task/task_editor.h"
 #include "task/task_file_controls.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -181,6 +185,8 @@ EditorBinder::EditorBinder(QWidget& root, task::TaskEditor& editor, QObject* par
     connectPickers();
     connectOthers();
     connect(&editor_, &task::TaskEditor::changed, this, &EditorBinder::refresh);
+    dayTurns_.setSingleShot(true);
+    connect(&dayTurns_, &QTimer::timeout, this, &EditorBinder::refreshClockTimeDay);
 }
 
 template <class T>
@@ -350,6 +356,7 @@ void EditorBinder::refresh()
     refreshChecks();
     refreshFields();
     refreshPickers();
+    refreshClockTimeDay();
     refreshOthers();
     refreshSession();
     refreshing_ = false;
@@ -533,6 +540,27 @@ void EditorBinder::refreshPickers()
         edit->setVisible(picker.visible);
         paintField(edit, picker.invalid);
     }
+}
+
+void EditorBinder::refreshClockTimeDay()
+{
+    auto* tomorrow = find<QLabel>(QStringLiteral("atTimeTomorrow"));
+    if (!tomorrow)
+        return;
+    const task::TimePicker& at = editor_.task().atTime;
+    const QDateTime now = QDateTime::currentDateTime();
+    const bool falls = engine::clockTimeFallsTomorrow(now, at.time);
+    tomorrow->setVisible(at.visible && falls);
+    if (!at.visible) {
+        dayTurns_.stop();
+        return;
+    }
+    // The next moment the answer changes: the time itself (less the second
+    // activation keeps in hand), or midnight; an hour at most, so a changed
+    // clock is noticed.
+    const QDateTime turn = falls ? QDateTime(now.date().addDays(1), QTime(0, 0))
+                                 : QDateTime(now.date(), at.time.addMSecs(100)).addMSecs(-1000);
+    dayTurns_.start(int(std::clamp<qint64>(now.msecsTo(turn) + 50, 50, 3600 * 1000)));
 }
 
 void EditorBinder::refreshOthers()

@@ -5,6 +5,7 @@
 // No editor rule lives here.
 #include <QHash>
 #include <QObject>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -55,6 +56,7 @@ private:
     void refreshOthers();
     void refreshSession();
     void moveSharedControls();
+    void refreshClockTimeDay();
     void paintField(QWidget* widget, bool invalid);
 
     struct PanelGroup {
@@ -71,6 +73,9 @@ private:
     QHash<QWidget*, int> paintedAs_;
     std::function<void(QWidget*, bool)> marker_;
     bool refreshing_ = false;
+    // Wakes the window when a chosen clock time passes today (it then means
+    // tomorrow) and at midnight (today again).
+    QTimer dayTurns_;
 };
 
 }  // namespace zt::app

@@ -6,6 +6,9 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTextLayout>
+#include <algorithm>
 
 namespace zt::app::run {
 
@@ -52,10 +55,14 @@ CountdownWindow::CountdownWindow(QWidget* parent)
     ui_->Label1->setMinimumWidth(225);
     // The warning before a power action takes room only while it is shown.
     ui_->warningBand->hide();
+    ui_->statusLine->hide();
     // 284 x 160 at the standard font; a larger font or a long translation
     // grows the window instead of cutting it.
     if (const int missing = 160 - sizeHint().height(); missing > 0)
         ui_->Label8->setMinimumHeight(ui_->Label8->sizeHint().height() + missing);
+    // What a measured condition waits for takes the big time's place and room.
+    ui_->statusLine->setFixedWidth(ui_->Label8->minimumWidth());
+    ui_->statusLine->setMinimumHeight(std::max(ui_->Label8->minimumHeight(), ui_->Label8->sizeHint().height()));
     ui_->SpeedButton6->setIcon(picture(Picture::Close));
     ui_->SpeedButton1->setIcon(picture(Picture::Minimize));
     ui_->SpeedButton2->setIcon(picture(Picture::ToTray));
@@ -90,8 +97,13 @@ void CountdownWindow::render(const engine::CountdownScreen& s)
 {
     setEnabled(s.enabled);
     showLabel(*ui_->Label1, s.label1);
+    label1Text_ = ui_->Label1->text();
+    fitHeadline();
     showLabel(*ui_->Label4, s.label4);
+    label4Text_ = ui_->Label4->text();
+    elidePath();
     showLabel(*ui_->Label8, s.label8);
+    showLabel(*ui_->statusLine, s.statusLine);
     showLabel(*ui_->Label5, s.label5);
     showLabel(*ui_->Label6, s.label6);
     ui_->XiProgressBar1->setValue(std::clamp(s.progress, 0, 100));
@@ -121,8 +133,40 @@ void CountdownWindow::render(const engine::CountdownScreen& s)
     ui_->warningBand->setVisible(s.warningLine.visible || s.postponeButton.visible);
 }
 
+void CountdownWindow::fitHeadline()
+{
+    QLabel& label = *ui_->Label1;
+    const QFontMetrics metrics = label.fontMetrics();
+    const int width = std::max(label.contentsRect().width(), label.minimumWidth());
+    QString shown = label1Text_;
+    if (metrics.horizontalAdvance(shown) > width && !shown.contains(QLatin1Char('\n'))) {
+        QTextLayout layout(shown, label.font());
+        layout.beginLayout();
+        QTextLine first = layout.createLine();
+        first.setLineWidth(width);
+        layout.endLayout();
+        const int cut = first.textLength();
+        shown = shown.left(cut).trimmed() + QLatin1Char('\n')
+                + metrics.elidedText(shown.mid(cut).trimmed(), Qt::ElideRight, width);
+    }
+    if (label.text() != shown)
+        label.setText(shown);
+}
+
+void CountdownWindow::elidePath()
+{
+    QLabel& label = *ui_->Label4;
+    const QString shown = label.fontMetrics().elidedText(label4Text_, Qt::ElideMiddle, label.contentsRect().width());
+    if (label.text() != shown)
+        label.setText(shown);
+}
+
 bool CountdownWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ui_->Label4 && event->type() == QEvent::Resize)
+        elidePath();
+    if (watched == ui_->Label1 && event->type() == QEvent::Resize)
+        fitHeadline();
     if (event->type() == QEvent::KeyPress && isEnabled()) {
         if (auto key = countdownKey(*static_cast<QKeyEvent*>(event))) {
             Q_EMIT keyPressed(*key);

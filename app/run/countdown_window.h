@@ -49,7 +49,16 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    void elidePath();
+    void fitHeadline();
+
     std::unique_ptr<Ui::CountdownWindow> ui_;
+    // Label4's whole text; the label shows it shortened in the middle, where
+    // a path keeps its folder's start and its file name.
+    QString label4Text_;
+    // Label1's whole text; a headline too long for one line takes two, and
+    // only what does not fit in two is left out (its hint has it all).
+    QString label1Text_;
     QTimer moveSettled_;
     // The pictures shown, so a tick does not load them again.
     std::optional<bool> pauseShowsPlay_;

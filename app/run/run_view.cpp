@@ -161,6 +161,13 @@ void RunView::showWarning(const QString& text, const QString& caption)
     showPlainMessage(mainWindow_, QMessageBox::Warning, caption, text);
 }
 
+bool RunView::askYesNo(const QString& text, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, mainWindow_);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void RunView::placeCountdown()
 {
     countdown_.adjustSize();

@@ -36,6 +36,7 @@ public:
 
     void render(const engine::Screen& screen) override;
     void showWarning(const QString& text, const QString& caption) override;
+    bool askYesNo(const QString& text, const QString& caption) override;
     void placeCountdown() override;
     void saveCountdownPosition() override;
     void minimizeApplication() override;

@@ -364,6 +364,40 @@
 002059%1 (en pausa, quedan %2)
 002060Esta tarea pide su contraseña de cancelación: la ventana está en la pantalla.
 002061«%1» no está disponible ahora en este equipo.
+002100mañana %1
+002101Programa no ejecutado
+002102No se encuentra el programa «%1». ¿Activar de todos modos?
+002103No se puede ejecutar el programa «%1»: %2. ¿Activar de todos modos?
+002104&Cerrar
+002105La tarea se ha realizado. Cierre esta ventana.
+002106mañana
+002107Esta hora ya ha pasado hoy, así que la acción será mañana.
+002115Esperando a que termine «%1»; se comprueba cada %2
+002116Esperando a que se cierre la ventana «%1»; se comprueba cada %2
+002117, la última a las %1
+002118%1 s
+002119%1 min
+002120Próxima comprobación:
+002123Carga del procesador %1 % (esperando menos del %2 % durante %3)
+002124Carga del procesador %1 % (esperando más del %2 % durante %3)
+002126Red (%1): esperando menos de %2 KB/s de media durante %3
+002127Red (%1): esperando más de %2 KB/s de media durante %3
+002130Se solicitó el apagado a las %1.
+002131Se solicitó cerrar la sesión a las %1.
+002132Se solicitó el reinicio a las %1.
+002133El equipo se suspendió a las %1.
+002134El equipo se hibernó a las %1.
+002135La pantalla se bloqueó a las %1.
+002136El mensaje se mostró a las %1.
+002137El sonido se reprodujo a las %1.
+002138El programa se ejecutó a las %1.
+002139A las %1 no se pudo ejecutar el programa.
+002140El programa se cerró a las %1.
+002141A las %1 no se pudo cerrar el programa.
+002142La tecla se pulsó a las %1.
+002143Se hizo clic con el ratón a las %1.
+002144La captura se guardó a las %1.
+002145A las %1 no se pudo guardar la captura.
 002150Escriba el mensaje que se mostrará.
 002151Elija el archivo de sonido que se reproducirá.
 002152Escriba un mensaje o elija un archivo de sonido para reproducir.

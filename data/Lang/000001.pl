@@ -364,6 +364,40 @@
 002059%1 (wstrzymane, pozostało %2)
 002060To zadanie prosi o hasło przerwania: okno hasła jest na ekranie.
 002061Akcja „%1” nie jest teraz dostępna na tym komputerze.
+002100jutro %1
+002101Nie uruchomiono programu
+002102Nie można znaleźć programu „%1”. Aktywować mimo to?
+002103Nie można uruchomić programu „%1”: %2. Aktywować mimo to?
+002104&Zamknij
+002105Zadanie zostało wykonane. Zamknij to okno.
+002106jutro
+002107Ta godzina już dziś minęła, więc akcja nastąpi jutro.
+002115Czekam na zakończenie „%1”; sprawdzanie co %2
+002116Czekam na zamknięcie okna „%1”; sprawdzanie co %2
+002117, ostatnio o %1
+002118%1 s
+002119%1 min
+002120Następne sprawdzenie:
+002123Obciążenie procesora %1 % (czekam na poniżej %2 % przez %3)
+002124Obciążenie procesora %1 % (czekam na powyżej %2 % przez %3)
+002126Sieć (%1): czekam na średnio poniżej %2 KB/s przez %3
+002127Sieć (%1): czekam na średnio powyżej %2 KB/s przez %3
+002130Zażądano wyłączenia komputera o %1.
+002131Zażądano wylogowania o %1.
+002132Zażądano ponownego uruchomienia o %1.
+002133Komputer został uśpiony o %1.
+002134Komputer został zahibernowany o %1.
+002135Ekran został zablokowany o %1.
+002136Wiadomość została pokazana o %1.
+002137Dźwięk został odtworzony o %1.
+002138Program został uruchomiony o %1.
+002139O %1 nie udało się uruchomić programu.
+002140Program został zamknięty o %1.
+002141O %1 nie udało się zamknąć programu.
+002142Klawisz został naciśnięty o %1.
+002143Przycisk myszy został kliknięty o %1.
+002144Zrzut ekranu został zapisany o %1.
+002145O %1 nie udało się zapisać zrzutu ekranu.
 002150Wpisz wiadomość do wyświetlenia.
 002151Wybierz plik dźwiękowy do odtworzenia.
 002152Wpisz wiadomość do wyświetlenia lub wybierz plik dźwiękowy do odtworzenia.

@@ -196,14 +196,20 @@ bool FakeScreenSaver::setActive(bool active)
     return true;
 }
 
-bool FakeShell::open(const QString& file, const QString& parameters, const QString& workingFolder,
-                     platform::ShowMode show)
+platform::OpenOutcome FakeShell::open(const QString& file, const QString& parameters, const QString& workingFolder,
+                                      platform::ShowMode show)
 {
     const char* mode = show == platform::ShowMode::Normal ? "normal"
                        : show == platform::ShowMode::Hidden ? "hidden"
                                                              : "minimized";
     record(QStringLiteral("open [%1] [%2] [%3] %4").arg(file, parameters, workingFolder, QString::fromLatin1(mode)));
-    return result;
+    return {result, result ? QString() : failure};
+}
+
+platform::OpenCheck FakeShell::check(const QString& file, const QString& workingFolder)
+{
+    record(QStringLiteral("check [%1] [%2]").arg(file, workingFolder));
+    return checkResult;
 }
 
 bool FakeShell::openUrl(const QString& urlOrPath)

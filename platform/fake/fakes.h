@@ -156,7 +156,12 @@ public:
     bool result = true;
     QString desktop = QStringLiteral("/home/user/Desktop");
     QString autostart = QStringLiteral("/home/user/.config/autostart");
-    bool open(const QString& file, const QString& parameters, const QString& workingFolder, platform::ShowMode show) override;
+    // What open() and check() answer: a failure reason makes open() fail.
+    QString failure;
+    platform::OpenCheck checkResult;
+    platform::OpenOutcome open(const QString& file, const QString& parameters, const QString& workingFolder,
+                               platform::ShowMode show) override;
+    platform::OpenCheck check(const QString& file, const QString& workingFolder) override;
     bool openUrl(const QString& urlOrPath) override;
     using platform::Shell::openUrl;
     QString desktopFolder() override { return desktop; }

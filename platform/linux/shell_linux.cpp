@@ -2,13 +2,18 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cerrno>
 #include <memory>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace zt::platform::linux_impl {
 
@@ -38,7 +43,24 @@ QString absolutePath(const QString& path, const QString& base)
     return QDir(base.isEmpty() ? QDir::currentPath() : base).absoluteFilePath(path);
 }
 
-bool startQuietly(const QString& program, const QStringList& arguments, const QString& workingFolder, qint64* pid)
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::generic_category().message(error));
+}
+
+// The toolkit words a failed start as "<call>: <reason>"; the user only needs
+// the reason.
+QString reasonOf(const QProcess& process)
+{
+    QString text = process.errorString();
+    const qsizetype colon = text.indexOf(QLatin1String(": "));
+    if (colon > 0 && !text.left(colon).contains(QLatin1Char(' ')))
+        text = text.mid(colon + 2);
+    return text;
+}
+
+OpenOutcome startQuietly(const QString& program, const QStringList& arguments, const QString& workingFolder,
+                         qint64* pid)
 {
     QProcess process;
     process.setProgram(program);
@@ -47,12 +69,25 @@ bool startQuietly(const QString& program, const QStringList& arguments, const QS
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    return process.startDetached(pid);
+    if (process.startDetached(pid))
+        return {true, {}};
+    return {false, reasonOf(process)};
 }
 
-bool openWithHandler(const QString& target, qint64* pid)
+OpenOutcome openWithHandler(const QString& target, qint64* pid)
 {
     return startQuietly(QStringLiteral("xdg-open"), {target}, QString(), pid);
+}
+
+// A binary or a script: handing it to the desktop's handler would open it in
+// an editor or an archive tool instead of running it.
+bool looksLikeProgram(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(4);
+    return head.startsWith("\x7f" "ELF") || head.startsWith("#!");
 }
 
 }  // namespace
@@ -68,24 +103,42 @@ LinuxShell::~LinuxShell()
         QObject::disconnect(handler, nullptr, nullptr, nullptr);
 }
 
-bool LinuxShell::open(const QString& file, const QString& parameters, const QString& workingFolder, ShowMode show)
+OpenCheck LinuxShell::check(const QString& file, const QString& workingFolder)
 {
     if (file.trimmed().isEmpty())
-        return false;
-    qint64 pid = 0;
-    bool started = false;
-    const QString program = executableFor(file);
-    if (!program.isEmpty()) {
-        started = startQuietly(program, QProcess::splitCommand(parameters), workingFolder, &pid);
-    } else if (looksLikeUrl(file)) {
-        started = openWithHandler(file, &pid);
-    } else {
-        const QString document = absolutePath(file, workingFolder);
-        started = QFileInfo::exists(document) && openWithHandler(document, &pid);
+        return {OpenProblem::NotFound, systemReason(ENOENT)};
+    if (!executableFor(file).isEmpty() || looksLikeUrl(file))
+        return {};
+    // What is not a program opens as a document, so it must exist.
+    const QString target = absolutePath(file, workingFolder);
+    struct stat info {};
+    if (::stat(QFile::encodeName(target).constData(), &info) != 0) {
+        // A bare name is searched on PATH: that it is nowhere is the news.
+        const int error = file.contains(QLatin1Char('/')) ? errno : ENOENT;
+        return {OpenProblem::NotFound, systemReason(error)};
     }
-    if (started && show == ShowMode::MinimizedNoActivate)
+    if (S_ISREG(info.st_mode) && looksLikeProgram(target))
+        return {OpenProblem::NotExecutable, systemReason(EACCES)};
+    return {};
+}
+
+OpenOutcome LinuxShell::open(const QString& file, const QString& parameters, const QString& workingFolder,
+                             ShowMode show)
+{
+    if (const OpenCheck found = check(file, workingFolder); found.problem != OpenProblem::None)
+        return {false, found.reason};
+    qint64 pid = 0;
+    OpenOutcome outcome;
+    const QString program = executableFor(file);
+    if (!program.isEmpty())
+        outcome = startQuietly(program, QProcess::splitCommand(parameters), workingFolder, &pid);
+    else if (looksLikeUrl(file))
+        outcome = openWithHandler(file, &pid);
+    else
+        outcome = openWithHandler(absolutePath(file, workingFolder), &pid);
+    if (outcome.started && show == ShowMode::MinimizedNoActivate)
         minimizeWhenShown(pid);
-    return started;
+    return outcome;
 }
 
 bool LinuxShell::openUrl(const QString& urlOrPath)
@@ -93,7 +146,7 @@ bool LinuxShell::openUrl(const QString& urlOrPath)
     if (urlOrPath.trimmed().isEmpty())
         return false;
     qint64 pid = 0;
-    return openWithHandler(looksLikeUrl(urlOrPath) ? urlOrPath : absolutePath(urlOrPath, QString()), &pid);
+    return openWithHandler(looksLikeUrl(urlOrPath) ? urlOrPath : absolutePath(urlOrPath, QString()), &pid).started;
 }
 
 void LinuxShell::openUrl(const QString& urlOrPath, std::function<void(bool opened)> done)

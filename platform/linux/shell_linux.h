@@ -25,7 +25,11 @@ public:
     // MinimizedNoActivate minimises the program's first window from the event
     // loop while it appears, so the caller is not held up; Hidden starts it
     // normally, as X has no way to keep another program's windows hidden.
-    bool open(const QString& file, const QString& parameters, const QString& workingFolder, ShowMode show) override;
+    // A file that is a program (a binary or a script) but may not be run fails
+    // with the system's "permission denied" instead of going to the handler.
+    OpenOutcome open(const QString& file, const QString& parameters, const QString& workingFolder,
+                     ShowMode show) override;
+    OpenCheck check(const QString& file, const QString& workingFolder) override;
     bool openUrl(const QString& urlOrPath) override;
     // The handler's own exit status decides: xdg-open reports a missing file,
     // no handler for the type and a handler that failed by a status other than 0.

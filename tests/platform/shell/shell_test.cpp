@@ -21,6 +21,8 @@ void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
+using zt::platform::OpenCheck;
+using zt::platform::OpenProblem;
 using zt::platform::ShowMode;
 using zt::platform::linux_impl::LinuxShell;
 
@@ -225,10 +227,56 @@ TEST_F(ShellTest, NothingToStartIsAFailure)
         {QStringLiteral("no-such-program-anywhere"), QString()},
         {bin + QStringLiteral("/zt-probe"), dir.filePath(QStringLiteral("no such folder"))},
     };
-    for (const auto& [file, folder] : cases)
-        EXPECT_FALSE(shell.open(file, {}, folder, ShowMode::Normal)) << file.toStdString();
+    for (const auto& [file, folder] : cases) {
+        const auto outcome = shell.open(file, {}, folder, ShowMode::Normal);
+        EXPECT_FALSE(outcome) << file.toStdString();
+        EXPECT_EQ(outcome.reason, QStringLiteral("No such file or directory")) << file.toStdString();
+    }
     EXPECT_FALSE(QFile::exists(handlerOutput()));
     EXPECT_FALSE(QFile::exists(probeOutput()));
+}
+
+TEST_F(ShellTest, CheckTellsBeforehandWhatOpenWouldFindAndAProgramWithoutPermissionFails)
+{
+    // A script and a binary that may not be run: the handler would only open
+    // them in an editor, so they fail as the system refuses them.
+    const QString script = work + QStringLiteral("/backup.sh");
+    writeScript(script, "exit 0\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner);
+    const QString binary = work + QStringLiteral("/tool");
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/true"), binary));
+    QFile::setPermissions(binary, QFile::ReadOwner | QFile::WriteOwner);
+    QFile notes(work + QStringLiteral("/notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+
+    struct Case {
+        QString file;
+        QString folder;
+        OpenProblem problem;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {bin + QStringLiteral("/zt-probe"), QString(), OpenProblem::None, ""},
+        {QStringLiteral("zt-probe"), QString(), OpenProblem::None, ""},
+        {work + QStringLiteral("/notes.txt"), QString(), OpenProblem::None, ""},
+        {QStringLiteral("https://example.invalid/"), QString(), OpenProblem::None, ""},
+        {work + QStringLiteral("/missing"), QString(), OpenProblem::NotFound, "No such file or directory"},
+        {QStringLiteral("no-such-program-anywhere"), QString(), OpenProblem::NotFound, "No such file or directory"},
+        {script, QString(), OpenProblem::NotExecutable, "Permission denied"},
+        {binary, QString(), OpenProblem::NotExecutable, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        const OpenCheck found = shell.check(c.file, c.folder);
+        EXPECT_EQ(found.problem, c.problem) << c.file.toStdString();
+        EXPECT_EQ(found.reason, QString::fromLatin1(c.reason)) << c.file.toStdString();
+        if (c.problem == OpenProblem::NotExecutable) {
+            const auto outcome = shell.open(c.file, {}, c.folder, ShowMode::Normal);
+            EXPECT_FALSE(outcome);
+            EXPECT_EQ(outcome.reason, QStringLiteral("Permission denied"));
+        }
+    }
+    EXPECT_FALSE(QFile::exists(handlerOutput()));
 }
 
 TEST_F(ShellTest, MinimisedStartMinimisesTheStartedProcessFromTheEventLoop)

@@ -3,6 +3,7 @@
 // report the user's keys and buttons.
 #include "app/run/run_view.h"
 #include "i18n/catalogue.h"
+#include "tests/unit/engine/scheduler_harness.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -331,6 +332,55 @@ TEST(RunView, TheWarningLineAndPostponeButtonTakeRoomOnlyWhileShown)
     EXPECT_FALSE(postpone->isVisible());
     EXPECT_EQ(c.size(), plain);
     EXPECT_FALSE(c.testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
+// The windows of a run that ended, as the scheduler leaves them.
+TEST(RunView, AnEndedRunSaysWhatItDidAndOffersOnlyClose)
+{
+    engine::testing::Harness h;
+    h.catalogue.load(QStringLiteral(ZT_SOURCE_DIR "/data/Lang"), QStringLiteral("en"));
+    h.task().action = task::Action::Screenshot;
+    h.task().delay.time = QTime(0, 0, 3, 1);
+    h.task().screenshotOneFile.checked = true;
+    QTemporaryDir shots;
+    const QString path = shots.filePath(QStringLiteral("a/rather/long/chain/of/folders/for/the/evening/shots/"
+                                                       "screenshot-of-the-build-server.jpg"));
+    h.task().screenshotPath.text = path;
+    h.scheduler.Activate();
+    ASSERT_EQ(h.secondsUntilFired(5), 2);
+
+    QTemporaryDir config;
+    RunView view{h.catalogue, config.path(), nullptr, nullptr, {}};
+    view.render(h.shown());
+    QWidget& c = view.countdown();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    EXPECT_EQ(c.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Save a screenshot"));
+    auto* status = c.findChild<QLabel*>(QStringLiteral("statusLine"));
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->text(), QStringLiteral("The screenshot was saved at 07:05."));
+    EXPECT_FALSE(c.findChild<QLabel*>(QStringLiteral("Label8"))->isVisible());
+
+    // The path keeps its start and its file name; what goes is in the middle.
+    auto* where = c.findChild<QLabel*>(QStringLiteral("Label4"));
+    const QString shown = where->text();
+    EXPECT_NE(shown, path);
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(path.left(4))) << shown.toStdString() << " / " << path.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("server.jpg"))) << shown.toStdString() << " " << where->width() << " " << c.width();
+    EXPECT_LE(where->fontMetrics().horizontalAdvance(shown), where->contentsRect().width());
+    EXPECT_EQ(where->toolTip(), path);
+
+    QStringList visibleButtons;
+    for (QAbstractButton* b : c.findChildren<QAbstractButton*>()) {
+        if (b->isVisible())
+            visibleButtons << b->objectName();
+    }
+    EXPECT_EQ(visibleButtons, QStringList{QStringLiteral("btn_przerwij")});
+    auto* close = c.findChild<QAbstractButton*>(QStringLiteral("btn_przerwij"));
+    EXPECT_EQ(close->text(), QStringLiteral("&Close"));
+    QSignalSpy closing(&view.countdown(), &CountdownWindow::abortClicked);
+    close->click();
+    EXPECT_EQ(closing.count(), 1);
 }
 
 int main(int argc, char** argv)

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace zt;
@@ -172,6 +173,78 @@ TEST_P(Screenshots, ResultWindowsAndTheEndedCountdown)
         if (c.action == Action::ShowText)
             review(&run.view.countdown(), language(), QStringLiteral("countdown-ended"));
     }
+}
+
+TEST_P(Screenshots, EndedRunsAndMeasuredConditions)
+{
+    using task::Action;
+    using task::Condition;
+    const struct {
+        const char* name;
+        std::function<void(engine::testing::Harness&)> setup;
+        int seconds;
+    } cases[] = {
+        {"countdown-ended-lock", [](engine::testing::Harness& h) { h.task().action = Action::LockComputer; }, 3},
+        {"countdown-ended-screenshot",
+         [](engine::testing::Harness& h) {
+             h.task().action = Action::Screenshot;
+             h.task().screenshotOneFile.checked = true;
+             h.task().screenshotPath.text =
+                 QStringLiteral("/home/someone/Pictures/evening shots of the build server/shot-2026-12-14.jpg");
+         },
+         3},
+        {"countdown-ended-program-failed",
+         [](engine::testing::Harness& h) {
+             h.task().action = Action::RunProgram;
+             h.task().quiet.checked = true;
+             h.task().program.text = QStringLiteral("/opt/tools/nightly-backup");
+             h.shell.result = false;
+             h.shell.failure = QStringLiteral("Permission denied");
+         },
+         3},
+        {"countdown-waiting-program",
+         [](engine::testing::Harness& h) {
+             h.task().action = Action::ShutDown;
+             h.task().condition = Condition::AfterProgramEnds;
+             h.task().watchedProgram.text = QStringLiteral("firefox-esr");
+             h.task().watchBy = task::WatchBy::FileName;
+             h.task().watchInterval.text = QStringLiteral("15");
+             h.task().watchIntervalUnit = task::TimeUnit::Seconds;
+             h.monitors.runningPrograms = {QStringLiteral("firefox-esr")};
+         },
+         16},
+        {"countdown-waiting-cpu",
+         [](engine::testing::Harness& h) {
+             h.task().action = Action::Hibernate;
+             h.task().condition = Condition::CpuUsage;
+             h.task().cpuCompare = task::CpuCompare::Below;
+             h.task().cpuThreshold.text = QStringLiteral("5");
+             h.task().cpuWindow.text = QStringLiteral("60");
+             h.monitors.cpu = 12;
+         },
+         2},
+    };
+    for (const auto& c : cases) {
+        LiveRun run(language());
+        c.setup(run.h);
+        run.h.scheduler.Activate();
+        run.h.second(c.seconds);
+        run.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&run.view.countdown())) << c.name;
+        review(&run.view.countdown(), language(), QString::fromLatin1(c.name));
+    }
+    // The result window of a program that did not start.
+    LiveRun run(language());
+    run.h.task().action = Action::RunProgram;
+    run.h.task().program.text = QStringLiteral("/opt/tools/nightly-backup");
+    run.h.shell.result = false;
+    run.h.shell.failure = QStringLiteral("No such file or directory");
+    run.h.scheduler.Activate();
+    run.h.secondsUntilFired(5);
+    run.show();
+    QWidget& result = run.view.resultWindow(actions::ResultWindowKind::ProgramStarted);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&result));
+    review(&result, language(), QStringLiteral("result-program-failed"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Screenshots, ::testing::ValuesIn(kLanguages));

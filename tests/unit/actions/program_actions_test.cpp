@@ -27,7 +27,10 @@ TEST(RunProgramAction, WorkingFolderAndShowMode)
     }
     fake::FakeShell failing;
     failing.result = false;
-    EXPECT_FALSE(RunProgramAction(failing, QStringLiteral("/nowhere/missing"), QString(), true));
+    failing.failure = QStringLiteral("No such file or directory");
+    const auto outcome = RunProgramAction(failing, QStringLiteral("/nowhere/missing"), QString(), true);
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(outcome.reason, QStringLiteral("No such file or directory"));
 }
 
 class CloseByTitleTest : public ::testing::Test {

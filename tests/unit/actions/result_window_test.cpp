@@ -24,8 +24,11 @@ TEST(ProgramResultTexts, StartedAndClosedWindows)
     EXPECT_EQ(started.finishCaption, QStringLiteral("[000803]"));
     EXPECT_EQ(started.abortHint, QStringLiteral("[000602]"));
 
-    const auto notStarted = programStartedTexts(catalogue, QStringLiteral("gedit"), time, false);
+    const auto notStarted =
+        programStartedTexts(catalogue, QStringLiteral("gedit"), time, false, QStringLiteral("Permission denied"));
+    EXPECT_EQ(notStarted.caption, QStringLiteral("(11:30:00 PM) [002101]"));
     EXPECT_EQ(notStarted.label1.text, QStringLiteral("[000802]"));
+    EXPECT_EQ(notStarted.label2, QStringLiteral("gedit\nPermission denied"));
     EXPECT_TRUE(notStarted.label1.red && notStarted.label1.bold);
 
     const auto closed = programClosedTexts(catalogue, QStringLiteral("Notes - Editor"), time, true);

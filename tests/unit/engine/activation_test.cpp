@@ -23,7 +23,7 @@ TEST(Activation, TenSecondDelayShowsNineAtOnceAndFiresNineSecondsLater)
     EXPECT_EQ(h.countdown().label5.text, QStringLiteral("07:05"));
     EXPECT_EQ(h.countdown().label6.text, QStringLiteral("07:05"));
     EXPECT_EQ(h.shown().shell.appTitle, QStringLiteral("00:00:09  Tea is ready"));
-    EXPECT_EQ(h.shown().shell.trayHint, QStringLiteral("00:00:09\r\nTea is ready"));
+    EXPECT_EQ(h.shown().shell.trayHint, QStringLiteral("00:00:09\r\nTea is ready\r\n[000318] 07:05"));
     EXPECT_EQ(h.countdown().label8.hint, tr("000323"));
     EXPECT_EQ(h.shown().shell.icon, IconColour::Green);
     EXPECT_TRUE(h.countdown().visible);

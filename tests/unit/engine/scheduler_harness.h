@@ -63,6 +63,13 @@ public:
     {
         calls.append(QStringLiteral("warning %1 %2").arg(text, caption));
     }
+    // What the user answers to a question.
+    bool answerYes = true;
+    bool askYesNo(const QString& text, const QString& caption) override
+    {
+        calls.append(QStringLiteral("question %1 %2").arg(text, caption));
+        return answerYes;
+    }
     void placeCountdown() override { calls.append(QStringLiteral("placeCountdown")); }
     void saveCountdownPosition() override { calls.append(QStringLiteral("saveCountdownPosition")); }
     void minimizeApplication() override { calls.append(QStringLiteral("minimizeApplication")); }
