@@ -160,7 +160,7 @@ TEST(EndedRun, ARepeatingRunKeepsTheFutureTense)
     EXPECT_EQ(h.power.calls.count(QStringLiteral("lockSession")), 1);
     EXPECT_FALSE(h.scheduler.state().ended);
     EXPECT_EQ(h.countdown().label1.text, QStringLiteral("The screen will be locked"));
-    EXPECT_EQ(h.countdown().abortButton.caption, QStringLiteral("Abort"));
+    EXPECT_EQ(h.countdown().abortButton.caption, QStringLiteral("&Abort"));
 }
 
 TEST(MeasuredConditions, SayWhatTheyWaitForAndTheLastCheck)
