@@ -36,8 +36,13 @@ struct WlrToplevelWindows::State {
     {
         for (auto& t : toplevels)
             zwlr_foreign_toplevel_handle_v1_destroy(t->handle);
-        if (manager && !finished)
-            zwlr_foreign_toplevel_manager_v1_stop(manager);
+        if (manager) {
+            if (!finished)
+                zwlr_foreign_toplevel_manager_v1_stop(manager);
+            // Stopping asks the compositor to finish; our side of the object
+            // still has to go.
+            zwlr_foreign_toplevel_manager_v1_destroy(manager);
+        }
         if (registry)
             wl_registry_destroy(registry);
         if (display)
