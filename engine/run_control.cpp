@@ -328,6 +328,11 @@ void Scheduler::TrayShowWindow()
 {
     run_.countdownToggle = !run_.countdownToggle;
     render();
+    bringCountdownForward();
+}
+
+void Scheduler::bringCountdownForward()
+{
     deps_.view.restoreApplication();
     showCountdownWindow();
     render();

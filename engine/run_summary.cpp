@@ -130,13 +130,7 @@ RemoteAnswer Scheduler::RemoteShow()
         return RemoteAnswer::NoRun;
     // As the countdown window's own show from the tray, whatever the window mode.
     run_.countdownToggle = false;
-    deps_.view.restoreApplication();
-    showCountdownWindow();
-    render();
-    deps_.view.focusCountdown();
-    deps_.view.bringApplicationToFront();
-    if (auto kind = visibleResultWindow())
-        deps_.view.focusResultWindow(*kind);
+    bringCountdownForward();
     return RemoteAnswer::Done;
 }
 

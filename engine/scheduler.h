@@ -212,6 +212,8 @@ private:
     void togglePauseUnprotected();
     void setPausedLook(bool paused);
     void showCountdownWindow();
+    // The countdown window restored, shown, focused and in front, as the tray's show does.
+    void bringCountdownForward();
     void minimizeCountdownWindow();
     void quitProgram();
     std::optional<actions::ResultWindowKind> visibleResultWindow() const;

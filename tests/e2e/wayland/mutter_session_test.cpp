@@ -73,19 +73,7 @@ TEST(MutterSession, AfterIdleLockWaitsWhileTheUserWorksAndFiresOnceIdle)
 
 TEST(MutterSession, SchemeThatNeedsAScreenshotIsRefused)
 {
-    ProgramRun run(QStringLiteral("shot"), {{"000001", QStringLiteral("17")},
-                                            {"000002", QStringLiteral("/tmp/shot.jpg")},
-                                            {"000003", QStringLiteral("2")},
-                                            {"000004", QStringLiteral("85")},
-                                            {"000010", QStringLiteral("2")},
-                                            {"000011", QStringLiteral("00:00:30:001")},
-                                            {"000015", QStringLiteral("0")},
-                                            {"000016", QStringLiteral("0")},
-                                            {"000020", QStringLiteral("0")},
-                                            {"000021", QStringLiteral("1")},
-                                            {"000030", QStringLiteral("0")}});
-    EXPECT_TRUE(run.waitForWindow(QStringLiteral("The task cannot be activated")));
-    EXPECT_EQ(session().view->findOf(run.pid(), QStringLiteral("Countdown")), 0u) << "armed anyway";
+    expectScreenshotSchemeRefused();
 }
 
 int main(int argc, char** argv)

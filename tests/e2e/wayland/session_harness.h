@@ -74,6 +74,10 @@ struct ExpectedSession {
 // session, and checks the probe and the editor against `expected`.
 void expectProbeAndEditor(const ExpectedSession& expected);
 
+// Starts the real program with a Screenshot scheme, which this session cannot
+// perform, and checks that it is refused with a warning instead of armed.
+void expectScreenshotSchemeRefused();
+
 }  // namespace zt::test::wayland
 
 namespace zt::test::wayland {
