@@ -89,6 +89,7 @@ bool Scheduler::activateCountdown()
 
     run_.idleExpected = 0;
     run_.idleCount = 0;
+    run_.idleUnreadable = false;
     screen_.countdown.label1.hint.clear();
     screen_.countdown.label4.hint.clear();
 

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 namespace zt::engine {
 
@@ -19,8 +20,10 @@ struct NetUsageSettings {
 class Monitors {
 public:
     virtual ~Monitors() = default;
-    // IdleSeconds: whole seconds since the last user input (0 when unavailable).
-    virtual std::uint32_t idleSeconds() = 0;
+    // IdleSeconds: whole seconds since the last user input; nullopt while the
+    // session cannot tell (a desktop that stopped answering, an X server
+    // without the screen-saver extension).
+    virtual std::optional<std::uint32_t> idleSeconds() = 0;
     // The processor load's latest sample 0..100 (cpu_current_percent).
     virtual std::uint8_t cpuPercent() const = 0;
     // StartNetWindow: the per-adapter totals start again from zero.

@@ -15,6 +15,8 @@ struct RunState {
     // the inactive seconds counted since activation or the last firing.
     std::int64_t idleExpected = 0;
     std::int32_t idleCount = 0;
+    // The latest idle tick found no idle time to read.
+    bool idleUnreadable = false;
     // CpuUsage: armed, above (else below) the threshold, the window.
     bool cpuActive = false;
     bool cpuAbove = false;

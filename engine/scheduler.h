@@ -173,6 +173,7 @@ private:
     void updateRemaining();
     void refreshTimeDisplays();
     bool waitsForMeasurement() const;
+    bool waitsForIdleTime() const;
     QString conditionWaitText() const;
     QString endTimeText(const QDateTime& end) const;
     QString actionCaption() const;

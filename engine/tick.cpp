@@ -13,6 +13,7 @@
 #include "i18n/catalogue.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace zt::engine {
@@ -84,8 +85,17 @@ void Scheduler::Tick()
 
 void Scheduler::IdleTick()
 {
-    const std::int64_t idle = deps_.monitors.idleSeconds();
-    if (run_.idleExpected <= idle) {
+    const std::optional<std::uint32_t> idle = deps_.monitors.idleSeconds();
+    if (!idle) {
+        // A second the session did not report is neither idle nor active: the
+        // count holds, and the run says why it does not move.
+        if (!run_.idleUnreadable && waitsForIdleTime())
+            notifyUser(text("002351"));
+        run_.idleUnreadable = true;
+        return;
+    }
+    run_.idleUnreadable = false;
+    if (run_.idleExpected <= std::int64_t{*idle}) {
         ++run_.idleExpected;
         ++run_.idleCount;
     } else {
@@ -173,12 +183,14 @@ void Scheduler::refreshTimeDisplays()
     const bool screensaver = action == Action::ScreensaverOff;
 
     c.label8.text = screensaver ? QString() : formatHms(run_.remainingSeconds);
-    const bool measuring = waitsForMeasurement();
+    // An idle count that cannot move says so where its time would stand.
+    const bool idleBlind = run_.idleUnreadable && waitsForIdleTime();
+    const bool measuring = waitsForMeasurement() || idleBlind;
     c.label8.visible = !measuring;
     c.statusLine.visible = measuring;
     c.statusLine.bold = false;
-    c.statusLine.red = false;
-    c.statusLine.text = measuring ? conditionWaitText() : QString();
+    c.statusLine.red = idleBlind;
+    c.statusLine.text = idleBlind ? text("002351") : measuring ? conditionWaitText() : QString();
 
     if (!screensaver) {
         int p = run_.totalSeconds > 0
@@ -252,6 +264,12 @@ void Scheduler::refreshTimeDisplays()
     }
     if (!measuring)
         shell.trayHint += kCrLf + text("000318") + QLatin1Char(' ') + c.label6.text;
+}
+
+bool Scheduler::waitsForIdleTime() const
+{
+    const Condition c = task().condition;
+    return task().action != Action::ScreensaverOff && (c == Condition::AfterIdle || c == Condition::IdleRepeating);
 }
 
 bool Scheduler::waitsForMeasurement() const
@@ -482,7 +500,9 @@ void Scheduler::fire()
     if (preActionPending_)
         return;
     setTimer(EngineTimer::Tick, false);
-    run_.idleExpected = deps_.monitors.idleSeconds();
+    // Unread now: the next reading starts a fresh count.
+    const std::optional<std::uint32_t> idle = deps_.monitors.idleSeconds();
+    run_.idleExpected = idle ? std::int64_t{*idle} : std::numeric_limits<std::int64_t>::max();
     run_.idleCount = 0;
 
     lastActionFailed_ = false;

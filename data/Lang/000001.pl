@@ -441,3 +441,4 @@
 002261Pulpit cofnął zgodę na wysyłanie klawiszy i kliknięć myszą (na przykład po zablokowaniu ekranu). Teraz prosi o nią ponownie; akcja zostanie wykonana, gdy tylko ją wyrazisz.
 002262Pulpit ponownie nie pozwolił temu programowi wysyłać klawiszy i kliknięć myszą. Akcja nie została wykonana.
 002263Pulpit nie pozwolił temu programowi wykonywać zrzutów ekranu. Zadanie działa, ale zrzut ekranu przed akcją się nie powiedzie.
+002351Czasu bezczynności nie można teraz odczytać: zadanie nie liczy bezczynności, dopóki odczyt znów nie będzie możliwy.

@@ -18,8 +18,6 @@ std::optional<std::uint8_t> SystemMonitors::cpuSample() const
     return sampler_.percent();
 }
 
-std::uint32_t SystemMonitors::idleSeconds() { return idle_.idleSeconds().value_or(0); }
-
 bool SystemMonitors::netUsageMet(const NetUsageSettings& settings, std::int64_t windowSeconds)
 {
     return adapters_.usageMet(settings, windowSeconds);

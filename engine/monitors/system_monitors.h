@@ -28,7 +28,7 @@ public:
     // ListAdapters: the items of the adapter list, "all adapters" first.
     QStringList listAdapters(const i18n::Catalogue& catalogue) { return adapters_.listItems(catalogue); }
 
-    std::uint32_t idleSeconds() override;
+    std::optional<std::uint32_t> idleSeconds() override { return idle_.idleSeconds(); }
     std::uint8_t cpuPercent() const override { return sampler_.percent(); }
     void startNetWindow() override { adapters_.startWindow(); }
     bool netUsageMet(const NetUsageSettings& settings, std::int64_t windowSeconds) override;

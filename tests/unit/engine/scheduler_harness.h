@@ -18,13 +18,17 @@ namespace zt::engine::testing {
 class FakeMonitors : public Monitors {
 public:
     std::uint32_t idle = 0;
+    bool idleReadable = true;  // false: the session stopped reporting idle time
     std::uint8_t cpu = 0;
     std::deque<bool> netAnswers;  // consumed front to back; empty: met
     QStringList runningPrograms;
     int netWindowsStarted = 0;
     QStringList calls;
 
-    std::uint32_t idleSeconds() override { return idle; }
+    std::optional<std::uint32_t> idleSeconds() override
+    {
+        return idleReadable ? std::optional<std::uint32_t>(idle) : std::nullopt;
+    }
     std::uint8_t cpuPercent() const override { return cpu; }
     void startNetWindow() override { ++netWindowsStarted; }
     bool netUsageMet(const NetUsageSettings&, std::int64_t windowSeconds) override

@@ -77,6 +77,44 @@ TEST(Tick, AfterIdleCountsOnlyUninterruptedInactivity)
     EXPECT_EQ(h.countdown().label6.text, QStringLiteral("--:--"));
 }
 
+// A desktop that stops reporting idle time mid-run: the count holds instead
+// of running on or silently never moving, and the run says why.
+TEST(Tick, AnUnreadableIdleTimeHoldsTheCountAndSaysSo)
+{
+    Harness h;
+    keyPressTask(h, Condition::AfterIdle);
+    h.task().afterIdleTime.time = QTime(0, 0, 30, 1);
+    h.scheduler.Activate();
+    for (int i = 0; i < 10; ++i) {
+        h.monitors.idle += 1;
+        h.second();
+    }
+    EXPECT_EQ(h.countdown().label8.text, QStringLiteral("00:00:20"));
+
+    h.monitors.idleReadable = false;
+    h.second(60);
+    EXPECT_EQ(keyPressesSent(h), 0);
+    EXPECT_FALSE(h.countdown().label8.visible);
+    EXPECT_TRUE(h.countdown().statusLine.visible);
+    EXPECT_TRUE(h.countdown().statusLine.red);
+    EXPECT_EQ(h.countdown().statusLine.text, tr("002351"));
+    EXPECT_TRUE(h.shown().shell.trayHint.startsWith(tr("002351")));
+    EXPECT_EQ(h.notifications.calls.filter(tr("002351")).size(), 1) << "told once, not every second";
+
+    // Reported again, and the user never came back: the count goes on.
+    h.monitors.idleReadable = true;
+    h.monitors.idle += 60;
+    h.second();
+    EXPECT_TRUE(h.countdown().label8.visible);
+    EXPECT_FALSE(h.countdown().statusLine.visible);
+    EXPECT_EQ(h.countdown().label8.text, QStringLiteral("00:00:19"));
+    for (int i = 0; i < 19; ++i) {
+        h.monitors.idle += 1;
+        h.second();
+    }
+    EXPECT_EQ(keyPressesSent(h), 1);
+}
+
 TEST(Tick, IdleRepeatingWaitsAFullPeriodAfterEachFiring)
 {
     Harness h;

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(SystemMonitors, AnswersFromTheSourcesWithZeroForWhatCannotBeMeasured)
+TEST(SystemMonitors, AnswersFromTheSourcesAndSaysWhatCannotBeMeasured)
 {
     zt::fake::FakeIdle idle;
     zt::fake::FakeProcessorLoad load;
@@ -22,7 +22,7 @@ TEST(SystemMonitors, AnswersFromTheSourcesWithZeroForWhatCannotBeMeasured)
     idle.seconds = 42;
     EXPECT_EQ(monitors.idleSeconds(), 42u);
     idle.seconds.reset();
-    EXPECT_EQ(monitors.idleSeconds(), 0u);
+    EXPECT_EQ(monitors.idleSeconds(), std::nullopt);
 
     EXPECT_EQ(monitors.cpuSample(), std::nullopt);
     EXPECT_EQ(monitors.cpuPercent(), 0);
