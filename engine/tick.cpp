@@ -440,7 +440,8 @@ void Scheduler::showEndedHeadline()
     case Action::CloseProgram: id = failed ? "002141" : "002140"; break;
     case Action::KeyPress: id = "002142"; break;
     case Action::MouseClick: id = "002143"; break;
-    case Action::Screenshot: id = failed ? "002145" : "002144"; break;
+    // A picture the desktop has yet to hand over is neither saved nor lost.
+    case Action::Screenshot: id = capturesPending_ > 0 ? "002353" : failed ? "002145" : "002144"; break;
     case Action::ScreensaverOff:
     case Action::Stopwatch: return;  // they never end by firing
     }
@@ -733,7 +734,7 @@ void Scheduler::fireScreenshot()
             // if the run asked for that after its last shot.
             if (endAfterCapture_) {
                 endAfterCapture_ = false;
-                if (serial == runSerial_) {
+                if (serial == runSerial_ && task().endAfterRun.inForce()) {
                     endProgramCheck();
                     return;
                 }

@@ -442,3 +442,4 @@
 002262El escritorio volvió a no permitir a este programa enviar teclas y clics del ratón. La acción no se ha realizado.
 002263El escritorio no permitió a este programa hacer capturas de pantalla. La tarea sigue, pero la captura previa a la acción fallará.
 002351Ahora no se puede leer el tiempo de inactividad: la tarea no cuenta inactividad hasta que vuelva a poder leerlo.
+002353La captura se pidió al escritorio a las %1 y está en camino.

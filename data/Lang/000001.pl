@@ -442,3 +442,4 @@
 002262Pulpit ponownie nie pozwolił temu programowi wysyłać klawiszy i kliknięć myszą. Akcja nie została wykonana.
 002263Pulpit nie pozwolił temu programowi wykonywać zrzutów ekranu. Zadanie działa, ale zrzut ekranu przed akcją się nie powiedzie.
 002351Czasu bezczynności nie można teraz odczytać: zadanie nie liczy bezczynności, dopóki odczyt znów nie będzie możliwy.
+002353O %1 poproszono pulpit o zrzut ekranu; trwa jego odbieranie.

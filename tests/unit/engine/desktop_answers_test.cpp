@@ -76,6 +76,26 @@ TEST(DesktopAnswers, EndAfterRunWaitsForThePicture)
     EXPECT_TRUE(h.view.quitCalled());
 }
 
+// The desktop answers after the firing: until then the ended run claims
+// neither a saved picture nor a lost one (the picture would show the claim).
+TEST(DesktopAnswers, TheEndedRunSaysThePictureIsOnItsWayUntilItArrives)
+{
+    for (const CaptureFailure answer : {CaptureFailure::None, CaptureFailure::Refused}) {
+        Harness h;
+        QTemporaryDir dir;
+        screenshotTask(h, dir, Condition::AfterDelay);
+        h.scheduler.Activate();
+        h.screenSource.answer();
+        h.second(2);
+        EXPECT_TRUE(h.countdown().statusLine.text.startsWith(tr("002353")));
+        EXPECT_FALSE(h.countdown().statusLine.red);
+        // The window shows the answer, also where the program goes on running.
+        h.screenSource.answer(answer);
+        EXPECT_TRUE(h.countdown().statusLine.text.startsWith(tr(answer == CaptureFailure::None ? "002144" : "002145")));
+        EXPECT_EQ(h.countdown().statusLine.red, answer != CaptureFailure::None);
+    }
+}
+
 TEST(DesktopAnswers, TheActionWaitsForThePictureTakenBeforeIt)
 {
     for (const bool abortMeanwhile : {false, true}) {
