@@ -441,5 +441,6 @@
 002261El escritorio retiró el permiso para enviar teclas y clics del ratón (por ejemplo, al bloquearse la pantalla). Ahora lo pide de nuevo; la acción se realizará en cuanto lo conceda.
 002262El escritorio volvió a no permitir a este programa enviar teclas y clics del ratón. La acción no se ha realizado.
 002263El escritorio no permitió a este programa hacer capturas de pantalla. La tarea sigue, pero la captura previa a la acción fallará.
+002350Este escritorio no ofrece a los programas ninguna forma de mantener desactivado el salvapantallas (no hay portal de inhibición).
 002351Ahora no se puede leer el tiempo de inactividad: la tarea no cuenta inactividad hasta que vuelva a poder leerlo.
 002353La captura se pidió al escritorio a las %1 y está en camino.

@@ -441,5 +441,6 @@
 002261Pulpit cofnął zgodę na wysyłanie klawiszy i kliknięć myszą (na przykład po zablokowaniu ekranu). Teraz prosi o nią ponownie; akcja zostanie wykonana, gdy tylko ją wyrazisz.
 002262Pulpit ponownie nie pozwolił temu programowi wysyłać klawiszy i kliknięć myszą. Akcja nie została wykonana.
 002263Pulpit nie pozwolił temu programowi wykonywać zrzutów ekranu. Zadanie działa, ale zrzut ekranu przed akcją się nie powiedzie.
+002350Ten pulpit nie daje programom możliwości wyłączenia wygaszacza ekranu (brak portalu wstrzymywania wygaszacza).
 002351Czasu bezczynności nie można teraz odczytać: zadanie nie liczy bezczynności, dopóki odczyt znów nie będzie możliwy.
 002353O %1 poproszono pulpit o zrzut ekranu; trwa jego odbieranie.

@@ -73,6 +73,12 @@ PortalCapabilities probePortalCapabilities(const QDBusConnection& sessionBus, in
     caps.pointerInput = ((devices & kPointer) && (sources & kMonitor))
                             ? offered("org.freedesktop.portal.RemoteDesktop", "002251")
                             : refused("002254");
+
+    // The portal's front end is on the bus whenever any backend runs, but it
+    // offers Inhibit only where one of them implements it.
+    const auto inhibit = portalProperty(sessionBus, QStringLiteral("org.freedesktop.portal.Inhibit"),
+                                        QStringLiteral("version"), timeoutMs);
+    caps.screenSaverInhibit = inhibit ? offered("org.freedesktop.portal.Inhibit", "") : refused("002350");
     return caps;
 }
 

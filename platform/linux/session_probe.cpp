@@ -143,11 +143,14 @@ SessionCapabilities probeSession(const QDBusConnection& sessionBus)
     facts.waylandGlobals = waylandGlobals();
     SessionCapabilities capabilities = capabilitiesFrom(facts);
     // Screenshots, keys and clicks reach native windows only through the
-    // desktop's portals, which ask the user for permission.
+    // desktop's portals, which ask the user for permission; the screen saver
+    // goes through them where nothing else keeps it off, if they can.
     const PortalCapabilities portals = probePortalCapabilities(sessionBus);
     capabilities.screenCapture = portals.screenCapture;
     capabilities.keyboardInput = portals.keyboardInput;
     capabilities.pointerInput = portals.pointerInput;
+    if (capabilities.screenSaverInhibit.mechanism == QLatin1String("org.freedesktop.portal.Inhibit"))
+        capabilities.screenSaverInhibit = portals.screenSaverInhibit;
     return capabilities;
 }
 

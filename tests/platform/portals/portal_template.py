@@ -1,10 +1,10 @@
-'''python3-dbusmock template: the desktop portals' Screenshot, RemoteDesktop and
-ScreenCast interfaces, answering each request with a Response signal on its
+'''python3-dbusmock template: the desktop portals' Screenshot, RemoteDesktop,
+ScreenCast and Inhibit interfaces, answering each request with a Response signal on its
 request object, as xdg-desktop-portal does.
 
 Parameters (JSON):
   sender           the caller's unique name as it appears in request paths ("1_42")
-  interfaces       which of "Screenshot", "RemoteDesktop", "ScreenCast" exist (default all)
+  interfaces       which of "Screenshot", "RemoteDesktop", "ScreenCast", "Inhibit" exist (default all)
   devices          RemoteDesktop.AvailableDeviceTypes (default 3: keyboard and pointer)
   screenshots      Response code of each Screenshot call in turn; -1: no answer
   pictures         files copied to `picture_target` before each answer, in turn
@@ -102,7 +102,7 @@ def load(mock, parameters):
     mock.p_types = 0
     mock.p_session = ''
     mock.p_last_request = ''
-    interfaces = parameters.get('interfaces', ['Screenshot', 'RemoteDesktop', 'ScreenCast'])
+    interfaces = parameters.get('interfaces', ['Screenshot', 'RemoteDesktop', 'ScreenCast', 'Inhibit'])
 
     if 'Screenshot' in interfaces:
         mock.AddProperties('org.freedesktop.portal.Screenshot', {'version': dbus.UInt32(2)})
@@ -123,6 +123,10 @@ def load(mock, parameters):
         sc = 'org.freedesktop.portal.ScreenCast'
         mock.AddProperties(sc, {'version': dbus.UInt32(4), 'AvailableSourceTypes': dbus.UInt32(1)})
         mock.AddMethods(sc, [('SelectSources', 'oa{sv}', 'o', select_sources)])
+    if 'Inhibit' in interfaces:
+        mock.AddProperties('org.freedesktop.portal.Inhibit', {'version': dbus.UInt32(3)})
+        mock.AddMethods('org.freedesktop.portal.Inhibit',
+                        [('Inhibit', 'sua{sv}', 'o', lambda self, window, flags, options: _request(self, options, -1, {}))])
     mock.AddMethods(TEST, [
         ('CloseSession', '', '', close_session),
         ('LastRequest', '', 's', lambda self: self.p_last_request),

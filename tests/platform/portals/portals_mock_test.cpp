@@ -7,6 +7,7 @@
 #include "platform/linux/portal_capabilities.h"
 #include "platform/linux/portal_input.h"
 #include "platform/linux/portal_screen.h"
+#include "platform/linux/session_probe.h"
 #include "tests/support/dbus_bus.h"
 
 #include <QCoreApplication>
@@ -227,6 +228,33 @@ TEST_F(PortalTest, CapabilitiesFollowWhatThePortalOffers)
         EXPECT_EQ(caps.keyboardInput.reasonId, c.keyboard ? QString() : QStringLiteral("002253"));
         EXPECT_EQ(caps.pointerInput.noteId, c.pointer ? QStringLiteral("002251") : QString());
     }
+}
+
+// The portal's front end is on the bus whenever any backend runs; the screen
+// saver goes through it only where a backend implements Inhibit.
+TEST_F(PortalTest, TheScreenSaverGoesThroughThePortalOnlyWhereABackendInhibits)
+{
+    // A Wayland session whose compositor cannot be reached: the bus decides.
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    qputenv("XDG_RUNTIME_DIR", dir.path().toUtf8());
+    qunsetenv("WAYLAND_DISPLAY");
+    const struct {
+        QJsonArray interfaces;
+        bool available;
+        const char* mechanismOrReason;
+    } cases[] = {
+        {{QStringLiteral("Screenshot"), QStringLiteral("Inhibit")}, true, "org.freedesktop.portal.Inhibit"},
+        {{QStringLiteral("Screenshot")}, false, "002350"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mechanismOrReason);
+        auto portal = startPortal(bus, {{QStringLiteral("interfaces"), c.interfaces}});
+        const platform::Capability inhibit =
+            platform::linux_impl::probeSession(bus.connection()).screenSaverInhibit;
+        EXPECT_EQ(inhibit.available, c.available);
+        EXPECT_EQ(c.available ? inhibit.mechanism : inhibit.reasonId, QLatin1String(c.mechanismOrReason));
+    }
+    qunsetenv("XDG_SESSION_TYPE");
 }
 
 QStringList inputCalls(const DbusMock& portal)
