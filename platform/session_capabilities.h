@@ -34,12 +34,13 @@ struct SessionCapabilities {
     Capability screenCapture;       // Screenshot, the pre-action screenshot
     Capability keyboardInput;       // KeyPress
     Capability pointerInput;        // MouseClick
+    Capability cursorPosition;      // the mouse panel's live position and its picking of a point
 
     static SessionCapabilities x11()
     {
         SessionCapabilities c;
         for (Capability* f : {&c.idleTime, &c.screenSaverInhibit, &c.windowList, &c.screenCapture,
-                              &c.keyboardInput, &c.pointerInput})
+                              &c.keyboardInput, &c.pointerInput, &c.cursorPosition})
             f->mechanism = QStringLiteral("x11");
         return c;
     }

@@ -56,6 +56,10 @@ void TaskEditor::setSessionCapabilities(const platform::SessionCapabilities& cap
     state_.byTitleReason = reasonOf(&capabilities.windowList);
     state_.preActionScreenshotReason = reasonOf(&capabilities.screenCapture);
     state_.preActionScreenshotNote = noteOf(&capabilities.screenCapture);
+    // Where the pointer cannot be read, the point is typed in by hand.
+    state_.cursorPositionReason = reasonOf(&capabilities.cursorPosition);
+    state_.timer_mouse = state_.timer_mouse && state_.cursorPositionReason.isEmpty();
+    state_.SpeedButton26Enabled = state_.SpeedButton26Enabled && state_.cursorPositionReason.isEmpty();
 
     if (!capabilities.windowList.available) {
         if (record_.closeBy == CloseBy::Title)

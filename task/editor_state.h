@@ -89,6 +89,7 @@ struct EditorState {
     QString byTitleReason;            // RadioButton10, RadioButton22
     QString preActionScreenshotReason; // CheckBox4
     QString preActionScreenshotNote;
+    QString cursorPositionReason;     // timer_mouse's live position and SpeedButton26
 
     bool isActionEnabled(Action a) const
     {

@@ -172,7 +172,7 @@ void TaskEditor::runActionRules(Action action)
     updateDailyRepeat();
     record_.preActionScreenshot.visible = traits.preActionScreenshot;
 
-    state_.timer_mouse = action == Action::MouseClick;
+    state_.timer_mouse = action == Action::MouseClick && state_.cursorPositionReason.isEmpty();
     if (action == Action::MouseClick)
         applyMousePointOption();
 }
@@ -361,7 +361,7 @@ void TaskEditor::applyMousePointOption()
     const bool fixedPoint = record_.mouseFixedPoint.checked;
     record_.mouseX.enabled = fixedPoint;
     record_.mouseY.enabled = fixedPoint;
-    state_.SpeedButton26Enabled = fixedPoint;
+    state_.SpeedButton26Enabled = fixedPoint && state_.cursorPositionReason.isEmpty();
 }
 
 // --- Refusals --------------------------------------------------------------------

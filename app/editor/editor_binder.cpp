@@ -423,6 +423,13 @@ void EditorBinder::refreshSession()
         preShot->setEnabled(false);
     hint(preShot, s.preActionScreenshotReason, s.preActionScreenshotNote,
          s.preActionScreenshotReason.isEmpty() ? editor_.catalogueText(QStringLiteral("001636")) : QString());
+    // The point's fields stay for typing; what reads the pointer goes grey.
+    for (const char* name : {"SpeedButton26", "Label17", "Label13", "Label14"}) {
+        auto* w = find<QWidget>(QLatin1String(name));
+        if (!s.cursorPositionReason.isEmpty() && qobject_cast<QLabel*>(w))
+            w->setEnabled(false);
+        hint(w, s.cursorPositionReason, {});
+    }
 }
 
 void EditorBinder::refreshPanels()

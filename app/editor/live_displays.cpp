@@ -30,6 +30,9 @@ LiveDisplays::LiveDisplays(QWidget& root, task::TaskEditor& editor, const i18n::
     connect(cpu_, &QTimer::timeout, this, &LiveDisplays::Timer_cpuTimer);
     connect(mouse_, &QTimer::timeout, this, &LiveDisplays::timer_mouseTimer);
     root_.findChild<QLabel*>(QStringLiteral("Label10"))->setText(QStringLiteral("---"));
+    // Until the position is read, or for good where the session cannot read it.
+    root_.findChild<QLabel*>(QStringLiteral("Label13"))->setText(QStringLiteral("X: ---"));
+    root_.findChild<QLabel*>(QStringLiteral("Label14"))->setText(QStringLiteral("Y: ---"));
     root_.findChild<QWidget*>(QStringLiteral("SpeedButton26"))->installEventFilter(this);
 }
 
@@ -79,7 +82,7 @@ bool LiveDisplays::eventFilter(QObject* watched, QEvent* event)
 {
     // The button keeps the mouse while it is held, so the release arrives here
     // wherever on the screen it happens.
-    if (event->type() == QEvent::MouseButtonPress && !picking_) {
+    if (event->type() == QEvent::MouseButtonPress && !picking_ && editor_.state().SpeedButton26Enabled) {
         picking_ = true;
         QApplication::setOverrideCursor(Qt::CrossCursor);
         setPickingFont(true);

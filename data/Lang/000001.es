@@ -443,4 +443,5 @@
 002263El escritorio no permitió a este programa hacer capturas de pantalla. La tarea sigue, pero la captura previa a la acción fallará.
 002350Este escritorio no ofrece a los programas ninguna forma de mantener desactivado el salvapantallas (no hay portal de inhibición).
 002351Ahora no se puede leer el tiempo de inactividad: la tarea no cuenta inactividad hasta que vuelva a poder leerlo.
+002352En esta sesión de escritorio el programa no ve el puntero del ratón sobre las ventanas de otros programas; escriba las coordenadas del punto.
 002353La captura se pidió al escritorio a las %1 y está en camino.

@@ -443,4 +443,5 @@
 002263Pulpit nie pozwolił temu programowi wykonywać zrzutów ekranu. Zadanie działa, ale zrzut ekranu przed akcją się nie powiedzie.
 002350Ten pulpit nie daje programom możliwości wyłączenia wygaszacza ekranu (brak portalu wstrzymywania wygaszacza).
 002351Czasu bezczynności nie można teraz odczytać: zadanie nie liczy bezczynności, dopóki odczyt znów nie będzie możliwy.
+002352W tej sesji pulpitu program nie widzi wskaźnika myszy nad oknami innych programów; wpisz współrzędne punktu.
 002353O %1 poproszono pulpit o zrzut ekranu; trwa jego odbieranie.

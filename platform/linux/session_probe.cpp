@@ -130,6 +130,9 @@ SessionCapabilities capabilitiesFrom(const SessionFacts& facts)
     c.screenCapture = unavailable("002003");
     c.keyboardInput = unavailable("002004");
     c.pointerInput = unavailable("002005");
+    // Xwayland sees the pointer only while it is over an X window: a point
+    // picked over a native one would come out wrong.
+    c.cursorPosition = unavailable("002352");
     return c;
 }
 

@@ -184,6 +184,8 @@ void expectProbeAndEditor(const ExpectedSession& expected)
         {"screen capture", c.screenCapture, expected.screenCapture},
         {"keys", c.keyboardInput, expected.keyboardInput},
         {"pointer", c.pointerInput, expected.pointerInput},
+        // Xwayland sees the pointer over X windows only.
+        {"pointer position", c.cursorPosition, "!002352"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(described(row.capability), QLatin1String(row.expected)) << row.name;
@@ -198,6 +200,7 @@ void expectProbeAndEditor(const ExpectedSession& expected)
     EXPECT_EQ(s.isActionEnabled(Action::KeyPress), c.keyboardInput.available);
     EXPECT_EQ(s.isActionEnabled(Action::MouseClick), c.pointerInput.available);
     EXPECT_EQ(s.isActionEnabled(Action::ScreensaverOff), c.screenSaverInhibit.available);
+    EXPECT_EQ(s.cursorPositionReason, c.cursorPosition.reasonId);
     model.editor().checkAction(Action::ShowText);
     EXPECT_EQ(s.isConditionEnabled(Condition::AfterIdle), c.idleTime.available);
     EXPECT_EQ(s.isConditionEnabled(Condition::IdleRepeating), c.idleTime.available);

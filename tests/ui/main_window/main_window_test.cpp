@@ -191,6 +191,7 @@ protected:
         session.idleTime = {true, {}, QStringLiteral("ext-idle-notify-v1"), QStringLiteral("002006")};
         session.windowList = {false, QStringLiteral("002002"), {}, {}};
         session.screenCapture = {false, QStringLiteral("002003"), {}, {}};
+        session.cursorPosition = {false, QStringLiteral("002352"), {}, {}};
         models->editor->setSessionCapabilities(session);
     }
 };
@@ -208,6 +209,18 @@ TEST_F(LimitedSessionTest, DisabledChoicesCarryTheirReasonAndIdleItsNote)
     click("RadioButton6");
     EXPECT_FALSE(control("CheckBox4")->isEnabled());
     EXPECT_EQ(control("CheckBox4")->toolTip(), catalogue.text(QStringLiteral("002003")));
+
+    // The pointer cannot be read: no live position, no picking, typing stays.
+    click("RadioButton21");
+    click("CheckBox12");
+    EXPECT_FALSE(window->findChild<QTimer*>(QStringLiteral("timer_mouse"))->isActive());
+    for (const char* name : {"SpeedButton26", "Label13", "Label14"}) {
+        EXPECT_FALSE(control(name)->isEnabled()) << name;
+        EXPECT_EQ(control(name)->toolTip(), catalogue.text(QStringLiteral("002352"))) << name;
+    }
+    EXPECT_EQ(control<QLabel>("Label13")->text(), QStringLiteral("X: ---"));
+    EXPECT_TRUE(control("Edit4")->isEnabled());
+    EXPECT_TRUE(control("Edit5")->isEnabled());
 }
 
 TEST_F(MainWindowTest, EachConditionShowsItsInputs)
