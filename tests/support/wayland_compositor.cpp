@@ -3,11 +3,14 @@
 #include "tests/support/child_process.h"
 #include "tests/support/wait.h"
 
+#include <QDBusConnectionInterface>
 #include <wayland-client.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <pwd.h>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -126,6 +129,7 @@ void WaylandCompositor::start(const PrivateBus& sessionBus)
         break;
     }
     case CompositorKind::Sway: {
+        ensureX11SocketFolder();
         // Sway names its socket itself (wayland-1 in a fresh folder).
         // Sway has no use for the session bus, and as another user it could
         // not reach the test's private one anyway.
@@ -134,7 +138,17 @@ void WaylandCompositor::start(const PrivateBus& sessionBus)
         env.push_back("WLR_LIBINPUT_NO_DEVICES=1");
         env.push_back("WLR_RENDERER=pixman");
         const std::string config = runtimeDir_ + "/sway.conf";
-        std::ofstream(config) << "xwayland disable\n";
+        // Its Xwayland admits its own user only: the test's user (root, where
+        // sway runs as another) is let in by name, and the display's name
+        // is handed over through a file once that is done.
+        const passwd* user = getpwuid(geteuid());
+        if (!user)
+            throw std::runtime_error("WaylandCompositor: the test's user has no name");
+        std::ofstream(config) << "xwayland enable\n"
+                              << "output HEADLESS-1 resolution 1280x800\n"
+                              << "exec sh -c 'xhost +si:localuser:" << user->pw_name << " >/dev/null && echo \"$DISPLAY\" > "
+                              << runtimeDir_ << "/x-display.part && mv " << runtimeDir_ << "/x-display.part "
+                              << runtimeDir_ << "/x-display'\n";
         args = {"/usr/bin/sway", "-c", config};
         if (geteuid() == 0) {
             if (chown(runtimeDir_.c_str(), kUnprivileged, kUnprivileged) != 0
@@ -162,8 +176,23 @@ void WaylandCompositor::start(const PrivateBus& sessionBus)
         pid_ = -1;
         throw std::runtime_error("WaylandCompositor: " + args.front() + " did not open its Wayland socket");
     }
-    if (kind_ != CompositorKind::Sway)
+    if (kind_ == CompositorKind::Sway)
+        waitForSwayXwayland();
+    else
         waitForXwayland();
+}
+
+void WaylandCompositor::waitForSwayXwayland()
+{
+    const fs::path file = fs::path(runtimeDir_) / "x-display";
+    if (!waitUntil([&] { return childExited(pid_) || fs::exists(file); }, timeout_) || !fs::exists(file))
+        throw std::runtime_error("WaylandCompositor: sway's Xwayland did not let the test in");
+    std::string display = readFile(file);
+    while (!display.empty() && (display.back() == '\n' || display.back() == ' '))
+        display.pop_back();
+    if (display.size() < 2 || display[0] != ':')
+        throw std::runtime_error("WaylandCompositor: sway named no X display");
+    xDisplay_ = display;
 }
 
 // The compositor starts Xwayland as its own child and hands it the display
@@ -256,6 +285,52 @@ void WaylandCompositor::shutdown()
         fs::remove_all(runtimeDir_, ignored);
         runtimeDir_.clear();
     }
+}
+
+DesktopPortals::DesktopPortals(const WaylandCompositor& compositor, const PrivateBus& sessionBus,
+                               std::chrono::milliseconds timeout)
+{
+    std::vector<std::string> env = baseEnvironment();
+    for (const auto& [name, value] : compositor.clientEnvironment()) {
+        if (!value.empty())
+            env.push_back(name + "=" + value);
+    }
+    env.push_back("HOME=" + compositor.runtimeDir());
+    env.push_back("XDG_CURRENT_DESKTOP=sway");
+    env.push_back("GSETTINGS_BACKEND=memory");
+    env.push_back("NO_AT_BRIDGE=1");
+    const QDBusConnection bus = sessionBus.connection();
+    const auto owned = [&bus](const char* name) {
+        return bus.interface()->isServiceRegistered(QLatin1String(name)).value();
+    };
+    const auto start = [&](const std::string& program, const std::function<bool()>& ready) {
+        pids_.push_back(spawnChild({program}, env));
+        const pid_t pid = pids_.back();
+        if (!waitUntil([&] { return childExited(pid) || ready(); }, timeout) || childExited(pid)) {
+            if (childExited(pid))
+                pids_.pop_back();  // reaped: its number may belong to another process by now
+            shutdown();
+            throw std::runtime_error("DesktopPortals: " + program + " did not come up");
+        }
+    };
+    // The wlroots backend needs PipeWire for its screen casts, or it ends.
+    start("/usr/bin/pipewire", [&] { return fs::exists(fs::path(compositor.runtimeDir()) / "pipewire-0"); });
+    start("/usr/libexec/xdg-desktop-portal-wlr", [&] { return owned("org.freedesktop.impl.portal.desktop.wlr"); });
+    start("/usr/libexec/xdg-desktop-portal-gtk", [&] { return owned("org.freedesktop.impl.portal.desktop.gtk"); });
+    // The front end looks for its backends when it starts.
+    start("/usr/libexec/xdg-desktop-portal", [&] { return owned("org.freedesktop.portal.Desktop"); });
+}
+
+DesktopPortals::~DesktopPortals()
+{
+    shutdown();
+}
+
+void DesktopPortals::shutdown()
+{
+    for (auto pid = pids_.rbegin(); pid != pids_.rend(); ++pid)
+        stopChild(*pid);
+    pids_.clear();
 }
 
 }  // namespace zt::test

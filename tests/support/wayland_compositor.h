@@ -29,8 +29,8 @@ public:
     const std::string& runtimeDir() const { return runtimeDir_; }
     // WAYLAND_DISPLAY, a socket name inside runtimeDir().
     const std::string& socket() const { return socket_; }
-    // ":<n>" of its Xwayland and the cookie file; empty for sway, which starts
-    // its Xwayland only when an X client asks.
+    // ":<n>" of its Xwayland and the cookie file (none for sway, whose
+    // Xwayland lets in the test's user by name instead).
     const std::string& xDisplay() const { return xDisplay_; }
     const std::string& xAuthority() const { return xAuthority_; }
     // What a client of this session finds in its environment: the runtime
@@ -43,6 +43,7 @@ public:
     pid_t pid() const { return pid_; }
 
 private:
+    void waitForSwayXwayland();
     void start(const PrivateBus& sessionBus);
     void waitForXwayland();
     void shutdown();
@@ -57,6 +58,25 @@ private:
     pid_t pid_ = -1;
     std::vector<std::pair<std::string, std::string>> previousEnvironment_;  // restored on destruction
     bool exported_ = false;
+};
+
+// The desktop portals of a wlroots session, as the desktop starts them on its
+// session bus: PipeWire, xdg-desktop-portal-wlr (screenshots and screen casts)
+// and xdg-desktop-portal-gtk (the Access dialog without which the front end
+// offers no Screenshot), then xdg-desktop-portal itself. They run as the
+// test's user, who owns the bus. Stopped with the guard, also on failure.
+class DesktopPortals {
+public:
+    // Throws std::runtime_error when a part does not come up within the timeout.
+    DesktopPortals(const WaylandCompositor& compositor, const PrivateBus& sessionBus,
+                   std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    ~DesktopPortals();
+    DesktopPortals(const DesktopPortals&) = delete;
+    DesktopPortals& operator=(const DesktopPortals&) = delete;
+
+private:
+    void shutdown();
+    std::vector<pid_t> pids_;
 };
 
 }  // namespace zt::test

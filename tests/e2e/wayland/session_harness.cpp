@@ -21,6 +21,8 @@ Session::Session(CompositorKind kind)
     , compositor(kind, sessionBus)
 {
     compositor.exportEnvironment();
+    if (kind == CompositorKind::Sway)
+        portals = std::make_unique<DesktopPortals>(compositor, sessionBus);
     if (!compositor.xDisplay().empty())
         view = std::make_unique<run::XView>(compositor.xDisplay());
 }
@@ -99,10 +101,30 @@ ProgramRun::~ProgramRun()
     }
 }
 
+bool ProgramRun::waitForCleanExit(int ms)
+{
+    return process_.waitForFinished(ms) && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+}
+
 bool ProgramRun::waitForWindow(const QString& title, int ms) const
 {
     const run::XView& view = *session().view;
     return waitUntil([&] { return view.findOf(pid(), title) != 0; }, std::chrono::milliseconds(ms));
+}
+
+SchemeLines screenshotAfter(int seconds, const QString& path)
+{
+    return {{"000001", QStringLiteral("17")},
+            {"000002", path},
+            {"000003", QStringLiteral("1")},
+            {"000004", QStringLiteral("90")},
+            {"000010", QStringLiteral("2")},
+            {"000011", QStringLiteral("00:00:%1:001").arg(seconds, 2, 10, QLatin1Char('0'))},
+            {"000015", QStringLiteral("0")},
+            {"000016", QStringLiteral("0")},
+            {"000020", QStringLiteral("0")},
+            {"000021", QStringLiteral("1")},
+            {"000030", QStringLiteral("1")}};
 }
 
 SchemeLines lockAfterIdle(int seconds)
@@ -216,7 +238,7 @@ void expectProbeAndEditor(const ExpectedSession& expected)
 
 namespace zt::test::wayland {
 
-NativeWindow::NativeWindow(const QString& title)
+NativeWindow::NativeWindow(const QString& title, const QString& colour)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const auto& [name, value] : session().compositor.clientEnvironment()) {
@@ -230,7 +252,7 @@ NativeWindow::NativeWindow(const QString& title)
     process_.setProcessEnvironment(env);
     process_.setStandardOutputFile(QProcess::nullDevice());
     process_.setStandardErrorFile(QProcess::nullDevice());
-    process_.start(QStringLiteral(ZT_NATIVE_WINDOW), {title});
+    process_.start(QStringLiteral(ZT_NATIVE_WINDOW), colour.isEmpty() ? QStringList{title} : QStringList{title, colour});
     if (!process_.waitForStarted(5000))
         throw std::runtime_error("the native window did not start");
 }

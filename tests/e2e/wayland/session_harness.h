@@ -1,7 +1,8 @@
 #pragma once
 // The real program in a headless Wayland session: one compositor with its
 // Xwayland, private session and system buses (a mocked logind on the latter)
-// for the whole test program, and a fresh HOME per run.
+// for the whole test program, and a fresh HOME per run. The wlroots session
+// also runs the real desktop portals on its session bus.
 #include "tests/e2e/run_task/run_harness.h"
 #include "tests/support/dbus_bus.h"
 #include "tests/support/wayland_compositor.h"
@@ -22,6 +23,7 @@ public:
     PrivateBus sessionBus;
     DbusMock logind;
     WaylandCompositor compositor;
+    std::unique_ptr<DesktopPortals> portals;  // sway only
     // What the user sees on the session's Xwayland.
     std::unique_ptr<run::XView> view;
 
@@ -41,6 +43,8 @@ public:
     ProgramRun(const QString& scheme, const SchemeLines& lines);
     ~ProgramRun();
     long pid() const { return long(process_.processId()); }
+    // The program ended by itself within `ms`, with exit status 0.
+    bool waitForCleanExit(int ms);
     // A window of the program with this title appears within `ms`.
     bool waitForWindow(const QString& title, int ms = 15000) const;
 
@@ -51,6 +55,8 @@ private:
 
 // Lock the session after `seconds` without input.
 SchemeLines lockAfterIdle(int seconds);
+// Save a screenshot as a JPEG at `path` after `seconds`, then end the program.
+SchemeLines screenshotAfter(int seconds, const QString& path);
 
 }  // namespace zt::test::wayland
 
@@ -85,7 +91,8 @@ namespace zt::test::wayland {
 // A native Wayland window of the test's own (not through Xwayland), with a title.
 class NativeWindow {
 public:
-    explicit NativeWindow(const QString& title);
+    // Filled with `colour` where one is given.
+    explicit NativeWindow(const QString& title, const QString& colour = {});
     ~NativeWindow();
     bool waitForExit(int ms);
 
