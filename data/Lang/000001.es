@@ -445,3 +445,4 @@
 002351Ahora no se puede leer el tiempo de inactividad: la tarea no cuenta inactividad hasta que vuelva a poder leerlo.
 002352En esta sesión de escritorio el programa no ve el puntero del ratón sobre las ventanas de otros programas; escriba las coordenadas del punto.
 002353La captura se pidió al escritorio a las %1 y está en camino.
+002354El portal de este escritorio acepta peticiones para mantener desactivado el salvapantallas, pero en esta sesión nada las lleva a cabo.

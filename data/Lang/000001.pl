@@ -445,3 +445,4 @@
 002351Czasu bezczynności nie można teraz odczytać: zadanie nie liczy bezczynności, dopóki odczyt znów nie będzie możliwy.
 002352W tej sesji pulpitu program nie widzi wskaźnika myszy nad oknami innych programów; wpisz współrzędne punktu.
 002353O %1 poproszono pulpit o zrzut ekranu; trwa jego odbieranie.
+002354Portal tego pulpitu przyjmuje prośby o wyłączenie wygaszacza ekranu, ale w tej sesji nic ich nie wykonuje.

@@ -110,12 +110,16 @@ SessionCapabilities capabilitiesFrom(const SessionFacts& facts)
     else
         c.idleTime = unavailable("002000");
 
+    // The portal's backends pass an inhibition on to GNOME's session manager,
+    // else to org.freedesktop.ScreenSaver (used directly where it exists);
+    // without either they accept it and nothing keeps the screen awake.
+    const bool portal = names.contains(QStringLiteral("org.freedesktop.portal.Desktop"));
     if (names.contains(QStringLiteral("org.freedesktop.ScreenSaver")))
         c.screenSaverInhibit = through(QStringLiteral("org.freedesktop.ScreenSaver"));
-    else if (names.contains(QStringLiteral("org.freedesktop.portal.Desktop")))
+    else if (portal && names.contains(QStringLiteral("org.gnome.SessionManager")))
         c.screenSaverInhibit = through(QStringLiteral("org.freedesktop.portal.Inhibit"));
     else
-        c.screenSaverInhibit = unavailable("002001");
+        c.screenSaverInhibit = unavailable(portal ? "002354" : "002001");
 
     // The X client list shows the Xwayland windows only, never the native ones.
     if (names.contains(QStringLiteral("org.kde.KWin")))

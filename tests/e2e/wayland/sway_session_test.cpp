@@ -1,8 +1,9 @@
 // The program in a wlroots session (sway 1.7, headless): idle time from the
 // older KDE idle protocol and the windows from the foreign-toplevel list,
-// both of which sway serves; screenshots and the screen saver through the
-// desktop portals (xdg-desktop-portal with its wlroots and GTK backends);
-// keys and clicks, which no portal here offers, are disabled with the reason.
+// both of which sway serves; screenshots through the desktop portals
+// (xdg-desktop-portal with its wlroots and GTK backends). Keys and clicks,
+// which no portal here offers, and the screen saver, whose inhibition the GTK
+// backend would pass to nothing here, are disabled with the reason.
 #include "platform/linux/idle_wayland.h"
 #include "platform/linux/windows_wlr.h"
 #include "tests/e2e/wayland/session_main.h"
@@ -19,7 +20,7 @@ using zt::platform::linux_impl::WaylandIdleTime;
 
 TEST(SwaySession, ProbeAndEditorMatchWhatSwayOffers)
 {
-    expectProbeAndEditor({"org_kde_kwin_idle", "org.freedesktop.portal.Inhibit", "zwlr-foreign-toplevel-management-v1",
+    expectProbeAndEditor({"org_kde_kwin_idle", "!002354", "zwlr-foreign-toplevel-management-v1",
                           "org.freedesktop.portal.Screenshot", "!002253", "!002254", "002006"});
 }
 

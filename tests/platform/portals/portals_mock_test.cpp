@@ -231,7 +231,8 @@ TEST_F(PortalTest, CapabilitiesFollowWhatThePortalOffers)
 }
 
 // The portal's front end is on the bus whenever any backend runs; the screen
-// saver goes through it only where a backend implements Inhibit.
+// saver goes through it only where a backend implements Inhibit and has the
+// desktop's session manager to pass it to.
 TEST_F(PortalTest, TheScreenSaverGoesThroughThePortalOnlyWhereABackendInhibits)
 {
     // A Wayland session whose compositor cannot be reached: the bus decides.
@@ -240,14 +241,23 @@ TEST_F(PortalTest, TheScreenSaverGoesThroughThePortalOnlyWhereABackendInhibits)
     qunsetenv("WAYLAND_DISPLAY");
     const struct {
         QJsonArray interfaces;
+        bool sessionManager;
         bool available;
         const char* mechanismOrReason;
     } cases[] = {
-        {{QStringLiteral("Screenshot"), QStringLiteral("Inhibit")}, true, "org.freedesktop.portal.Inhibit"},
-        {{QStringLiteral("Screenshot")}, false, "002350"},
+        {{QStringLiteral("Screenshot"), QStringLiteral("Inhibit")}, true, true, "org.freedesktop.portal.Inhibit"},
+        {{QStringLiteral("Screenshot")}, true, false, "002350"},
+        {{QStringLiteral("Screenshot"), QStringLiteral("Inhibit")}, false, false, "002354"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mechanismOrReason);
+        const QString manager = QStringLiteral("org.gnome.SessionManager");
+        std::unique_ptr<DbusMock> sessionManager;
+        if (c.sessionManager) {
+            sessionManager = std::make_unique<DbusMock>(
+                bus, BusRole::Session, manager,
+                QStringList{manager, QStringLiteral("/org/gnome/SessionManager"), manager});
+        }
         auto portal = startPortal(bus, {{QStringLiteral("interfaces"), c.interfaces}});
         const platform::Capability inhibit =
             platform::linux_impl::probeSession(bus.connection()).screenSaverInhibit;
