@@ -175,7 +175,7 @@ QColor contrastingText(const QColor& background)
 
 EditorBinder::EditorBinder(QWidget& root, task::TaskEditor& editor, QObject* parent)
     : QObject(parent)
-    , root_(root)
+    , named_(root)
     , editor_(editor)
 {
     connectRadioGroups();
@@ -192,7 +192,7 @@ EditorBinder::EditorBinder(QWidget& root, task::TaskEditor& editor, QObject* par
 template <class T>
 T* EditorBinder::find(const QString& name) const
 {
-    return root_.findChild<T*>(name);
+    return named_.find<T>(name);
 }
 
 void EditorBinder::connectRadioGroups()

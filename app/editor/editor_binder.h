@@ -3,6 +3,8 @@
 // ways: what the user does goes to the model's handler of that control, and
 // after every change the widgets show what the record and EditorState say.
 // No editor rule lives here.
+#include "app/editor/named_children.h"
+
 #include <QHash>
 #include <QObject>
 #include <QTimer>
@@ -64,7 +66,7 @@ private:
         std::function<int()> current;
     };
 
-    QWidget& root_;
+    NamedChildren named_;
     task::TaskEditor& editor_;
     QButtonGroup* actions_ = nullptr;
     QButtonGroup* conditions_ = nullptr;
