@@ -84,6 +84,11 @@ void Scheduler::Tick()
 
 void Scheduler::IdleTick()
 {
+    // Only the idle conditions count idle seconds; asking the desktop for the
+    // idle time is a round trip to the X server or a D-Bus call each second.
+    const Condition condition = task().condition;
+    if (condition != Condition::IdleRepeating && condition != Condition::AfterIdle)
+        return;
     const std::int64_t idle = deps_.monitors.idleSeconds();
     if (run_.idleExpected <= idle) {
         ++run_.idleExpected;
