@@ -4,7 +4,9 @@
 # a prepared configuration. Unlike wall-clock times the count does not move
 # when the machine is busy, so it shows what a change to start-up buys.
 # The profile is dumped the moment the window is mapped, then the program is
-# ended; KEEP=folder keeps the callgrind files for callgrind_annotate.
+# ended; KEEP=folder keeps the callgrind files for callgrind_annotate. FULL=1
+# fills the data folder first as bench/startup_time.sh does for its full case
+# (1,000 schemes, 1,000 entries in each history, every favourite time).
 # Usage: bench/launch_profile.sh [build-dir] [scheme]
 set -euo pipefail
 build="${1:-build}"
@@ -30,6 +32,16 @@ data="$XDG_DATA_HOME/zentor-tools/Zentor Timer"
 mkdir -p "$data/Config" "$data/Schema"
 cp "$(dirname "$bin")/Data/000001.dat.en" "$data/Config/000001.cfg"
 title="Zentor Timer"
+if [ -n "${FULL:-}" ]; then
+  for i in $(seq -w 1000); do
+    printf '%s\r\n' "00000110" "000002An hour" "0000102" "00001101:00:00:001" \
+      "0000150" "0000160" "0000200" "0000211" "0000300" > "$data/Schema/Scheme $i.sch"
+  done
+  for f in 000010 000011 000012 000014 000015; do
+    for i in $(seq -w 1000); do printf '/home/user/Documents/entry %s of history %s\r\n' "$i" "$f"; done > "$data/Config/$f.cfg"
+  done
+  for h in $(seq -w 0 23); do for m in $(seq -w 0 59); do printf '%s:%s:00\r\n' "$h" "$m"; done; done > "$data/Config/000004.cfg"
+fi
 if [ -n "$scheme" ]; then
   printf '%s\r\n' "00000110" "000002An hour" "0000102" "00001101:00:00:001" \
     "0000150" "0000160" "0000200" "0000211" "0000300" > "$data/Schema/$scheme.sch"

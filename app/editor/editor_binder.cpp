@@ -498,12 +498,18 @@ void EditorBinder::refreshFields()
         const task::Field& f = task::fieldOf(t, n.text);
         QWidget* widget = find<QWidget>(QLatin1String(n.name));
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            QStringList items;
-            for (int i = 0; i < combo->count(); ++i)
-                items.append(combo->itemText(i));
-            if (items != f.items) {
-                combo->clear();
-                combo->addItems(f.items);
+            // A long history is read out of the list only when the model's
+            // list is not the one this binder put there last.
+            QStringList& shown = shownItems_[combo];
+            if (shown != f.items || combo->count() != f.items.size()) {
+                QStringList items;
+                for (int i = 0; i < combo->count(); ++i)
+                    items.append(combo->itemText(i));
+                if (items != f.items) {
+                    combo->clear();
+                    combo->addItems(f.items);
+                }
+                shown = f.items;
             }
             if (combo->currentIndex() != f.selected)
                 combo->setCurrentIndex(f.selected);
