@@ -6,6 +6,7 @@
 #include "app/instances/running_tasks_bar.h"
 #include "app/language_chooser.h"
 #include "app/main_window.h"
+#include "app/network/lazy_http_client.h"
 #include "app/plain_text.h"
 #include "app/program_model.h"
 #include "app/quick_task.h"
@@ -14,7 +15,6 @@
 #include "app/toolkit_translations.h"
 #include "app/window_placement.h"
 #include "actions/placeholders.h"
-#include "platform/linux/http_linux.h"
 #include "platform/linux/linux_clock.h"
 
 #include <QApplication>
@@ -72,7 +72,7 @@ int runApplication(int argc, char** argv, const QuickStart* quick)
     moveSettled.setSingleShot(true);
     moveSettled.setInterval(300);
 
-    platform::linux_impl::LinuxHttpClient http;
+    LazyHttpClient http(LazyHttpClient::moduleFolders(programFolder));
     platform::linux_impl::LinuxClock clock;
     AuxiliaryServices auxiliary({state, placement, platform.shell, http, clock, spanishUser, nullptr, {}, {}, {}, {}});
 

@@ -147,6 +147,8 @@ MainWindow::MainWindow(Callbacks callbacks, EditorContext context, QWidget* pare
 
     binder_->setTwelveHourClock(context_.twelveHourClock);
     binder_->setInputColour(context_.inputColour);
+    // The menus and their items are children now too.
+    named_.reindex();
     refresh();
 }
 
@@ -155,7 +157,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::setIcons()
 {
     for (const ButtonIcon& i : kIcons) {
-        auto* button = findChild<QAbstractButton*>(QLatin1String(i.button));
+        auto* button = named_.find<QAbstractButton>(QLatin1String(i.button));
         if (!button)
             continue;
         const QIcon fallback(QStringLiteral(":/editor/icons/%1.svg").arg(QLatin1String(i.bundled)));
@@ -172,7 +174,7 @@ void MainWindow::refresh()
 void MainWindow::applyTexts(const i18n::Catalogue& catalogue)
 {
     for (const i18n::ControlText& t : i18n::mainWindowTexts(catalogue)) {
-        QObject* target = findChild<QObject*>(t.control);
+        QObject* target = named_.find<QObject>(t.control);
         if (!target)
             continue;
         const QString caption = t.caption.value_or(QString());
@@ -230,7 +232,7 @@ void MainWindow::applyTexts(const i18n::Catalogue& catalogue)
     }
     // Placeholders name what an empty field is for.
     const auto placeholder = [this, &catalogue](const char* control, const char* id) {
-        QWidget* w = findChild<QWidget*>(QLatin1String(control));
+        QWidget* w = named_.find<QWidget>(QLatin1String(control));
         auto* line = qobject_cast<QLineEdit*>(w);
         if (auto* combo = qobject_cast<QComboBox*>(w))
             line = combo->lineEdit();
@@ -247,7 +249,7 @@ void MainWindow::applyTexts(const i18n::Catalogue& catalogue)
     // Fields whose caption sits elsewhere or nowhere: a screen reader still
     // says what they are for, not only their kind.
     const auto name = [this, &catalogue](const char* control, const char* id) {
-        findChild<QWidget*>(QLatin1String(control))->setAccessibleName(catalogue.text(QLatin1String(id)));
+        named_.find<QWidget>(QLatin1String(control))->setAccessibleName(catalogue.text(QLatin1String(id)));
     };
     name("ComboBox2", "001642");
     name("ComboBox3", "001634");
@@ -266,18 +268,18 @@ void MainWindow::applyTexts(const i18n::Catalogue& catalogue)
     for (const auto& [picker, radio] : {std::pair{"dt_ogodzinie", "rb_ogodzinie"}, std::pair{"dt_zaokreslony", "rb_zaokreslony"},
                                         std::pair{"dt_cyklicznie", "rb_cyklicznie"}, std::pair{"dt_bezczynnosc", "rb_bezczynnosc"},
                                         std::pair{"dt_po_bezczynnosci", "rb_po_bezczynnosci"}}) {
-        const QString caption = findChild<QAbstractButton*>(QLatin1String(radio))->text();
-        findChild<QWidget*>(QLatin1String(picker))->setAccessibleName(accessibleNameFrom(caption, QString()));
+        const QString caption = named_.find<QAbstractButton>(QLatin1String(radio))->text();
+        named_.find<QWidget>(QLatin1String(picker))->setAccessibleName(accessibleNameFrom(caption, QString()));
     }
     // Fields named by the label beside them.
     for (const LabelledField& l : kLabelledFields) {
-        auto* label = findChild<QLabel*>(QLatin1String(l.label));
-        QWidget* field = findChild<QWidget*>(QLatin1String(l.field));
+        auto* label = named_.find<QLabel>(QLatin1String(l.label));
+        QWidget* field = named_.find<QWidget>(QLatin1String(l.field));
         label->setBuddy(field);
         field->setAccessibleName(accessibleNameFrom(label->text(), QString()));
     }
-    findChild<QWidget*>(QStringLiteral("ComboBox1"))->setAccessibleName(catalogue.text(QStringLiteral("000070")));
-    findChild<QWidget*>(QStringLiteral("MaskEdit1"))->setAccessibleName(catalogue.text(QStringLiteral("000052")));
+    named_.find<QWidget>(QStringLiteral("ComboBox1"))->setAccessibleName(catalogue.text(QStringLiteral("000070")));
+    named_.find<QWidget>(QStringLiteral("MaskEdit1"))->setAccessibleName(catalogue.text(QStringLiteral("000052")));
     // An editable list takes the focus in its text field: that field says the name.
     for (QComboBox* combo : findChildren<QComboBox*>()) {
         if (combo->lineEdit())

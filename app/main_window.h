@@ -4,6 +4,7 @@
 // Designer forms bound to the task editor model by control name; this class
 // holds the frame: the keyboard rules, what closing does and the first show.
 #include "app/editor/editor_context.h"
+#include "app/editor/named_children.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -74,6 +75,7 @@ private:
     Callbacks callbacks_;
     EditorContext context_;
     QPushButton* activateButton_ = nullptr;  // btn_Aktywuj
+    NamedChildren named_{*this};
     std::unique_ptr<EditorBinder> binder_;
     std::unique_ptr<RefusalDisplay> refusals_;
     std::unique_ptr<SoundPreview> preview_;

@@ -4,11 +4,14 @@
 # (user+sys) and context switches per second of the whole process over 60 s
 # after a 5 s settle; then the firing error of a task due at a clock time 30 s
 # ahead (the moment a mocked logind receives PowerOff against the set time).
-# Targets: CPU <= 1.5 x the floor, <= 3 context switches per second, firing
-# error <= 1 s. Usage: bench/countdown_cost.sh [build-dir] [seconds]
+# The window mode of the counting task is the third argument: 0 the countdown
+# window, 1 minimised to the taskbar, 2 in the tray, 3 hidden.
+# Targets: CPU <= 1.1 x the floor, <= 3 context switches per second, firing
+# error <= 1 s. Usage: bench/countdown_cost.sh [build-dir] [seconds] [mode]
 set -euo pipefail
 build="${1:-build}"
 window="${2:-60}"
+mode="${3:-0}"
 settle=5
 bin="$(cd "$build" && pwd)/bin/zentor-timer"
 work=$(mktemp -d)
@@ -69,39 +72,43 @@ scheme() {  # name action-lines condition-code time
   printf '%s\r\n' "${@:2}" > "$data/Schema/$1.sch"
 }
 scheme hour "00000110" "000002An hour" "0000102" "00001101:00:00:001" \
-  "0000150" "0000160" "0000200" "0000211" "0000300"
+  "0000150" "0000160" "000020$mode" "0000211" "0000300"
 
-# CPU ticks and context switches of every thread of a process.
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-# Per thread, so that a pooled thread ending inside the window does not take
-# its earlier switches out of the sum: "tid count" lines, compared by tid.
+# CPU time (nanoseconds on a processor, from schedstat, finer than the clock
+# ticks of /proc/PID/stat) and context switches of every thread of a process,
+# as "tid count" lines, so that a pooled thread ending inside the window does
+# not take its earlier share out of the sum.
+thread_cpu() {
+  for t in /proc/"$1"/task/*; do
+    awk -v tid="${t##*/}" '{print tid, $1}' "$t/schedstat" 2>/dev/null || true
+  done
+}
 thread_switches() {
   for t in /proc/"$1"/task/*; do
     awk -v tid="${t##*/}" '/ctxt_switches/ {s += $2} END {print tid, s}' "$t/status" 2>/dev/null || true
   done
 }
-# switches_between <before-file> <after-file>: what the threads alive at the end
-# did since the first snapshot (all of it for threads started in between).
-switches_between() {
-  awk 'NR == FNR {start[$1] = $2; next} {s += $2 - ($1 in start ? start[$1] : 0)} END {print s}' "$1" "$2"
+# between <before-file> <after-file>: what the threads alive at the end did
+# since the first snapshot (all of it for threads started in between).
+between() {
+  awk 'NR == FNR {start[$1] = $2; next} {s += $2 - ($1 in start ? start[$1] : 0)} END {printf "%d\n", s}' "$1" "$2"
 }
-hz=$(getconf CLK_TCK)
 
 "$bin" hour >/dev/null 2>&1 &
 app=$!; pids+=($app)
 "$work/floor" >/dev/null 2>&1 &
 floor=$!; pids+=($floor)
 sleep "$settle"
-a0=$(cpu_ticks $app); thread_switches $app > "$work/a1"; f0=$(cpu_ticks $floor); thread_switches $floor > "$work/f1"
+thread_cpu $app > "$work/ac1"; thread_switches $app > "$work/a1"; thread_cpu $floor > "$work/fc1"; thread_switches $floor > "$work/f1"
 sleep "$window"
-a2=$(cpu_ticks $app); thread_switches $app > "$work/a3"; f2=$(cpu_ticks $floor); thread_switches $floor > "$work/f3"
+thread_cpu $app > "$work/ac3"; thread_switches $app > "$work/a3"; thread_cpu $floor > "$work/fc3"; thread_switches $floor > "$work/f3"
 kill $app $floor
-awk -v a=$((a2 - a0)) -v f=$((f2 - f0)) -v as="$(switches_between "$work/a1" "$work/a3")" \
-    -v fs="$(switches_between "$work/f1" "$work/f3")" -v hz="$hz" -v w="$window" 'BEGIN {
-  printf "countdown (1 h AfterDelay, mode 0): CPU %.2f s over %d s, %.2f context switches/s\n", a / hz, w, as / w
-  printf "floor (Qt label, 1 s timer):        CPU %.2f s over %d s, %.2f context switches/s\n", f / hz, w, fs / w
-  if (f > 0) printf "CPU ratio: %.2f x the floor (target <= 1.5)\n", a / f
-  else printf "CPU ratio: floor below one clock tick\n"
+awk -v a="$(between "$work/ac1" "$work/ac3")" -v f="$(between "$work/fc1" "$work/fc3")" \
+    -v as="$(between "$work/a1" "$work/a3")" -v fs="$(between "$work/f1" "$work/f3")" -v hz=1e9 -v w="$window" -v m="$mode" 'BEGIN {
+  printf "countdown (1 h AfterDelay, mode %d): CPU %.3f s over %d s, %.2f context switches/s\n", m, a / hz, w, as / w
+  printf "floor (Qt label, 1 s timer):        CPU %.3f s over %d s, %.2f context switches/s\n", f / hz, w, fs / w
+  if (f > 0) printf "CPU ratio: %.2f x the floor (target <= 1.1)\n", a / f
+  else printf "CPU ratio: the floor used no CPU\n"
 }'
 
 # Firing error: a forced shut down at a clock time 30 s ahead.

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Time from exec to the main window being mapped, and the resident memory 5 s
-# later, for Zentor Timer (prepared configuration, not a first run) and for a
-# minimal Qt Widgets program built here as the floor, on one private Xvfb.
-# Targets: launch <= 1.5 x the floor, memory <= 1.6 x the floor.
+# Launch times and memory of Zentor Timer against floors measured in the same
+# run, on one private Xvfb (a prepared configuration, never a first run):
+#  - to the main window, against a minimal Qt Widgets program built here;
+#  - a scheme named on the command line, to its countdown window, against the
+#    same floor;
+#  - to the main window with a full data folder (1,000 saved schemes, 1,000
+#    entries in each history, every favourite time of the day), against the
+#    same launch with an empty data folder.
+# Each time is from exec until the window is mapped; the resident memory is
+# read 5 s after the last launch of each case.
+# Targets: launch <= 1.25 x the floor (main window and scheme), memory <= 1.3 x
+# the floor, full data folder <= 1.1 x the empty one.
 # Usage: bench/startup_time.sh [build-dir] [runs]
 set -euo pipefail
 build="${1:-build}"
@@ -42,21 +50,50 @@ Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -1 "$work/display")"
-export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" DBUS_SESSION_BUS_ADDRESS=disabled: \
-       DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-bus" QT_QPA_PLATFORM=xcb
-config="$XDG_DATA_HOME/zentor-tools/Zentor Timer/Config"
-mkdir -p "$config"
-cp "$(dirname "$bin")/Data/000001.dat.en" "$config/000001.cfg"
+export DBUS_SESSION_BUS_ADDRESS=disabled: DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-bus" QT_QPA_PLATFORM=xcb
 
-# measure <program> <window title> <class>: prints "median_ms rss_kb"
+# home <name>: a home folder whose data folder holds the configuration only.
+home() {
+  local data="$work/$1/.local/share/zentor-tools/Zentor Timer"
+  mkdir -p "$data/Config" "$data/Schema"
+  cp "$(dirname "$bin")/Data/000001.dat.en" "$data/Config/000001.cfg"
+  echo "$data"
+}
+use_home() { export HOME="$work/$1" XDG_DATA_HOME="$work/$1/.local/share"; }
+# A scheme counting an hour down to a message.
+scheme() { printf '%s\r\n' "00000110" "000002An hour" "0000102" "00001101:00:00:001" \
+             "0000150" "0000160" "0000200" "0000211" "0000300" > "$1"; }
+
+empty=$(home empty)
+scheme "$empty/Schema/hour.sch"
+full=$(home full)
+for i in $(seq -w 1000); do scheme "$full/Schema/Scheme $i.sch"; done
+for f in 000010 000011 000012 000014 000015; do
+  for i in $(seq -w 1000); do printf '/home/user/Documents/entry %s of history %s\r\n' "$i" "$f"; done > "$full/Config/$f.cfg"
+done
+for h in $(seq -w 0 23); do for m in $(seq -w 0 59); do printf '%s:%s:00\r\n' "$h" "$m"; done; done > "$full/Config/000004.cfg"
+
+# shown <class> <title>: a viewable top-level window of that class; an empty
+# title stands for any title but the main window's.
+shown() {
+  local id
+  for id in $(xwininfo -root -children 2>/dev/null | awk -v c="(\"$1\"" -v t="$2" '
+      index($0, c) && (t == "" ? !index($0, "\"Zentor Timer\": ") : index($0, "\"" t "\": ")) {print $1}'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' && return 0
+  done
+  return 1
+}
+
+# measure <class> <title> <program> [argument]: prints "median_ms rss_kb min_ms max_ms"
 measure() {
-  local program=$1 title=$2 class=$3 times=() rss=0
+  local class=$1 title=$2 times=() rss=0
+  shift 2
   for i in $(seq "$runs"); do
     local start end
     start=$(date +%s%N)
-    "$program" >/dev/null 2>&1 &
+    "$@" >/dev/null 2>&1 &
     app=$!
-    until xwininfo -root -children 2>/dev/null | grep -q "\"$title\": (\"$class\""; do sleep 0.005; done
+    until shown "$class" "$title"; do sleep 0.005; done
     end=$(date +%s%N)
     times+=($(( (end - start) / 1000000 )))
     if [ "$i" -eq "$runs" ]; then
@@ -68,10 +105,21 @@ measure() {
   local sorted=($(printf '%s\n' "${times[@]}" | sort -n))
   echo "${sorted[$(( runs / 2 ))]} $rss ${sorted[0]} ${sorted[$(( runs - 1 ))]}"
 }
+report() {  # label median rss min max
+  printf '%-40s %5s ms (min %s, max %s), %3s MB resident 5 s later\n' "$1:" "$2" "$4" "$5" "$(( $3 / 1024 ))"
+}
 
-read -r floor_ms floor_rss floor_min floor_max < <(measure "$work/minimal-qt" "Minimal Qt" "minimal-qt")
-read -r app_ms app_rss app_min app_max < <(measure "$bin" "Zentor Timer" "zentor-timer")
-echo "minimal Qt program: main window after ${floor_ms} ms (min ${floor_min}, max ${floor_max}), $(( floor_rss / 1024 )) MB resident 5 s later"
-echo "zentor-timer:       main window after ${app_ms} ms (min ${app_min}, max ${app_max}), $(( app_rss / 1024 )) MB resident 5 s later"
-awk -v a="$app_ms" -v f="$floor_ms" -v ar="$app_rss" -v fr="$floor_rss" 'BEGIN {
-  printf "ratios: launch %.2f x (target <= 1.5), memory %.2f x (target <= 1.6)\n", a / f, ar / fr }'
+use_home empty
+read -r floor_ms floor_rss floor_min floor_max < <(measure minimal-qt "Minimal Qt" "$work/minimal-qt")
+read -r app_ms app_rss app_min app_max < <(measure zentor-timer "Zentor Timer" "$bin")
+read -r run_ms run_rss run_min run_max < <(measure zentor-timer "" "$bin" hour)
+use_home full
+read -r full_ms full_rss full_min full_max < <(measure zentor-timer "Zentor Timer" "$bin")
+
+report "minimal Qt program, main window" "$floor_ms" "$floor_rss" "$floor_min" "$floor_max"
+report "zentor-timer, main window" "$app_ms" "$app_rss" "$app_min" "$app_max"
+report "zentor-timer hour, countdown window" "$run_ms" "$run_rss" "$run_min" "$run_max"
+report "zentor-timer, main window, full data" "$full_ms" "$full_rss" "$full_min" "$full_max"
+awk -v a="$app_ms" -v f="$floor_ms" -v r="$run_ms" -v d="$full_ms" -v ar="$app_rss" -v fr="$floor_rss" 'BEGIN {
+  printf "ratios: launch %.2f x (target <= 1.25), scheme to countdown %.2f x (target <= 1.25), memory %.2f x (target <= 1.3)\n", a / f, r / f, ar / fr
+  printf "        full data folder %.2f x the empty one (target <= 1.1)\n", d / a }'

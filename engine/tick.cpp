@@ -85,6 +85,11 @@ void Scheduler::Tick()
 
 void Scheduler::IdleTick()
 {
+    // Only the idle conditions count idle seconds; asking the desktop for the
+    // idle time is a round trip to the X server or a D-Bus call each second.
+    const Condition condition = task().condition;
+    if (condition != Condition::IdleRepeating && condition != Condition::AfterIdle)
+        return;
     const std::optional<std::uint32_t> idle = deps_.monitors.idleSeconds();
     if (!idle) {
         // A second the session did not report is neither idle nor active: the

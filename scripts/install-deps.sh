@@ -21,7 +21,7 @@ packages=(
   # run time: documents and addresses open with the desktop's handler; the toolkit's own texts translated
   xdg-utils qt6-translations-l10n
   # benchmarks
-  hyperfine scrot
+  hyperfine scrot valgrind
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,11 +7,14 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace zt::task {
 
@@ -23,14 +26,19 @@ const QString kParagraph = QStringLiteral("\r\r\n");
 
 // Every entry of the folder named *.sch: letter case counts, as it does when
 // the scheme is opened again by its name. A name may start with a dot, so
-// hidden entries are schemes too.
-QFileInfoList schemeEntries(const QString& schemaFolder)
+// hidden entries are schemes too. (The names are matched here rather than by
+// a name filter, which would run a pattern over every entry.)
+QStringList schemeFileNames(const QString& schemaFolder)
 {
-    QDir dir(schemaFolder);
-    return dir.entryInfoList({QStringLiteral("*.sch")},
-                             QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot
-                                 | QDir::CaseSensitive,
-                             QDir::NoSort);
+    QStringList names;
+    QDirIterator it(schemaFolder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (name.endsWith(kExtension, Qt::CaseSensitive))
+            names.append(name);
+    }
+    return names;
 }
 
 QString fileNameOf(const QString& argument)
@@ -50,20 +58,36 @@ QString withoutExtension(const QString& fileName)
 QStringList listSchemeNames(const QString& schemaFolder)
 {
     QStringList names;
-    for (const QFileInfo& entry : schemeEntries(schemaFolder)) {
-        const QString name = withoutExtension(entry.fileName());
+    for (const QString& fileName : schemeFileNames(schemaFolder)) {
+        const QString name = withoutExtension(fileName);
         if (!name.isEmpty())
             names.append(name);
     }
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // Names equal but for letter case are different files; they keep a fixed
-    // order rather than the folder's.
-    std::sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
-        const int order = collator.compare(a, b);
-        return order != 0 ? order < 0 : a < b;
-    });
-    return names;
+    // Each name's key is made once, not in every comparison, and keys compare
+    // as the collator compares the names: the C locale's collator compares
+    // the case-folded texts, the others as their sort keys do.
+    const auto sorted = [&names](auto keyOf) {
+        std::vector<std::pair<decltype(keyOf(QString())), QString>> keyed;
+        keyed.reserve(std::size_t(names.size()));
+        for (const QString& name : std::as_const(names))
+            keyed.emplace_back(keyOf(name), name);
+        // Names equal but for letter case are different files; they keep a
+        // fixed order rather than the folder's.
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            const int order = a.first.compare(b.first);
+            return order != 0 ? order < 0 : a.second < b.second;
+        });
+        QStringList list;
+        list.reserve(names.size());
+        for (auto& entry : keyed)
+            list.append(std::move(entry.second));
+        return list;
+    };
+    if (collator.locale().language() == QLocale::C)
+        return sorted([](const QString& name) { return name.toCaseFolded(); });
+    return sorted([&collator](const QString& name) { return collator.sortKey(name); });
 }
 
 int matchCommandLineScheme(const QStringList& items, const QString& argument)
@@ -212,8 +236,8 @@ std::optional<SchemeMessage> SchemeLibrary::deleteAll()
     if (items_.isEmpty())
         return std::nullopt;
     bool anyFailed = false;
-    for (const QFileInfo& entry : schemeEntries(schemaFolder_)) {
-        if (!QFile::remove(entry.filePath()))
+    for (const QString& fileName : schemeFileNames(schemaFolder_)) {
+        if (!QFile::remove(schemaFolder_ + u'/' + fileName))
             anyFailed = true;
     }
     ListSchemes();

@@ -175,7 +175,7 @@ QColor contrastingText(const QColor& background)
 
 EditorBinder::EditorBinder(QWidget& root, task::TaskEditor& editor, QObject* parent)
     : QObject(parent)
-    , root_(root)
+    , named_(root)
     , editor_(editor)
 {
     connectRadioGroups();
@@ -192,7 +192,7 @@ EditorBinder::EditorBinder(QWidget& root, task::TaskEditor& editor, QObject* par
 template <class T>
 T* EditorBinder::find(const QString& name) const
 {
-    return root_.findChild<T*>(name);
+    return named_.find<T>(name);
 }
 
 void EditorBinder::connectRadioGroups()
@@ -505,12 +505,18 @@ void EditorBinder::refreshFields()
         const task::Field& f = task::fieldOf(t, n.text);
         QWidget* widget = find<QWidget>(QLatin1String(n.name));
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            QStringList items;
-            for (int i = 0; i < combo->count(); ++i)
-                items.append(combo->itemText(i));
-            if (items != f.items) {
-                combo->clear();
-                combo->addItems(f.items);
+            // A long history is read out of the list only when the model's
+            // list is not the one this binder put there last.
+            QStringList& shown = shownItems_[combo];
+            if (shown != f.items || combo->count() != f.items.size()) {
+                QStringList items;
+                for (int i = 0; i < combo->count(); ++i)
+                    items.append(combo->itemText(i));
+                if (items != f.items) {
+                    combo->clear();
+                    combo->addItems(f.items);
+                }
+                shown = f.items;
             }
             if (combo->currentIndex() != f.selected)
                 combo->setCurrentIndex(f.selected);

@@ -3,6 +3,8 @@
 // ways: what the user does goes to the model's handler of that control, and
 // after every change the widgets show what the record and EditorState say.
 // No editor rule lives here.
+#include "app/editor/named_children.h"
+
 #include <QHash>
 #include <QObject>
 #include <QTimer>
@@ -11,6 +13,7 @@
 #include <optional>
 
 class QButtonGroup;
+class QComboBox;
 class QWidget;
 
 namespace zt::task {
@@ -64,13 +67,14 @@ private:
         std::function<int()> current;
     };
 
-    QWidget& root_;
+    NamedChildren named_;
     task::TaskEditor& editor_;
     QButtonGroup* actions_ = nullptr;
     QButtonGroup* conditions_ = nullptr;
     QList<PanelGroup> panelGroups_;
     std::optional<std::uint32_t> inputColour_;
     QHash<QWidget*, int> paintedAs_;
+    QHash<QComboBox*, QStringList> shownItems_;
     std::function<void(QWidget*, bool)> marker_;
     bool refreshing_ = false;
     // Wakes the window when a chosen clock time passes today (it then means

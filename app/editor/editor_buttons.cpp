@@ -160,12 +160,18 @@ void EditorButtons::refreshSchemes()
 {
     auto* list = window_.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
     const QSignalBlocker blocker(list);
-    QStringList shown;
-    for (int i = 0; i < list->count(); ++i)
-        shown.append(list->itemText(i));
-    if (shown != context_.schemes.items()) {
-        list->clear();
-        list->addItems(context_.schemes.items());
+    // A long list is read out of the box only when the library's list is not
+    // the one put there last.
+    const QStringList& items = context_.schemes.items();
+    if (shownSchemes_ != items || list->count() != items.size()) {
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown.append(list->itemText(i));
+        if (shown != items) {
+            list->clear();
+            list->addItems(items);
+        }
+        shownSchemes_ = items;
     }
     list->setCurrentIndex(context_.schemes.selected());
 }

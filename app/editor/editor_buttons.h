@@ -6,6 +6,7 @@
 #include "app/editor/editor_context.h"
 
 #include <QObject>
+#include <QStringList>
 
 class QWidget;
 
@@ -42,6 +43,7 @@ private:
     EditorContext& context_;
     SoundPreview& preview_;
     PlaceholderHelpWindow* placeholderHelp_ = nullptr;
+    QStringList shownSchemes_;  // what ComboBox1 was last given
 };
 
 }  // namespace zt::app

@@ -15,7 +15,7 @@ LiveDisplays::LiveDisplays(QWidget& root, task::TaskEditor& editor, const i18n::
                            std::function<QPoint()> cursorPos, std::function<std::optional<std::uint8_t>()> cpuLoad,
                            QObject* parent)
     : QObject(parent)
-    , root_(root)
+    , named_(root)
     , editor_(editor)
     , catalogue_(catalogue)
     , cursorPos_(std::move(cursorPos))
@@ -29,17 +29,17 @@ LiveDisplays::LiveDisplays(QWidget& root, task::TaskEditor& editor, const i18n::
     mouse_->setInterval(50);
     connect(cpu_, &QTimer::timeout, this, &LiveDisplays::Timer_cpuTimer);
     connect(mouse_, &QTimer::timeout, this, &LiveDisplays::timer_mouseTimer);
-    root_.findChild<QLabel*>(QStringLiteral("Label10"))->setText(QStringLiteral("---"));
+    named_.find<QLabel>(QStringLiteral("Label10"))->setText(QStringLiteral("---"));
     // Until the position is read, or for good where the session cannot read it.
-    root_.findChild<QLabel*>(QStringLiteral("Label13"))->setText(QStringLiteral("X: ---"));
-    root_.findChild<QLabel*>(QStringLiteral("Label14"))->setText(QStringLiteral("Y: ---"));
-    root_.findChild<QWidget*>(QStringLiteral("SpeedButton26"))->installEventFilter(this);
+    named_.find<QLabel>(QStringLiteral("Label13"))->setText(QStringLiteral("X: ---"));
+    named_.find<QLabel>(QStringLiteral("Label14"))->setText(QStringLiteral("Y: ---"));
+    named_.find<QWidget>(QStringLiteral("SpeedButton26"))->installEventFilter(this);
 }
 
 void LiveDisplays::update()
 {
     const task::EditorState& s = editor_.state();
-    const bool cpuShown = root_.findChild<QWidget*>(QStringLiteral("panel_cpu_timer"))->isVisible();
+    const bool cpuShown = named_.find<QWidget>(QStringLiteral("panel_cpu_timer"))->isVisible();
     if (s.Timer_cpu && cpuShown) {
         if (!cpu_->isActive()) {
             Timer_cpuTimer();
@@ -48,7 +48,7 @@ void LiveDisplays::update()
     } else {
         cpu_->stop();
     }
-    const bool mouseShown = root_.findChild<QWidget*>(QStringLiteral("p_akcja_mysz"))->isVisible();
+    const bool mouseShown = named_.find<QWidget>(QStringLiteral("p_akcja_mysz"))->isVisible();
     if (s.timer_mouse && mouseShown) {
         if (!mouse_->isActive()) {
             timer_mouseTimer();
@@ -62,7 +62,7 @@ void LiveDisplays::update()
 void LiveDisplays::Timer_cpuTimer()
 {
     const std::optional<std::uint8_t> load = cpuLoad_();
-    auto* label = root_.findChild<QLabel*>(QStringLiteral("Label10"));
+    auto* label = named_.find<QLabel>(QStringLiteral("Label10"));
     if (!load) {
         label->setText(QStringLiteral("---"));
         return;
@@ -74,8 +74,8 @@ void LiveDisplays::Timer_cpuTimer()
 void LiveDisplays::timer_mouseTimer()
 {
     const QPoint p = cursorPos_();
-    root_.findChild<QLabel*>(QStringLiteral("Label13"))->setText(QStringLiteral("X: ") + QString::number(p.x()));
-    root_.findChild<QLabel*>(QStringLiteral("Label14"))->setText(QStringLiteral("Y: ") + QString::number(p.y()));
+    named_.find<QLabel>(QStringLiteral("Label13"))->setText(QStringLiteral("X: ") + QString::number(p.x()));
+    named_.find<QLabel>(QStringLiteral("Label14"))->setText(QStringLiteral("Y: ") + QString::number(p.y()));
 }
 
 bool LiveDisplays::eventFilter(QObject* watched, QEvent* event)
@@ -103,7 +103,7 @@ bool LiveDisplays::eventFilter(QObject* watched, QEvent* event)
 void LiveDisplays::setPickingFont(bool bold)
 {
     for (const char* name : {"Label13", "Label14"}) {
-        auto* label = root_.findChild<QLabel*>(QLatin1String(name));
+        auto* label = named_.find<QLabel>(QLatin1String(name));
         QFont font = label->font();
         font.setBold(bold);
         label->setFont(font);

@@ -4,6 +4,8 @@
 // panel (timer_mouse, every 50 ms). Each runs only while the editor asks for
 // it and its panel is on screen, so a waiting editor wakes nothing. Also the
 // picking of the click point by dragging from SpeedButton26.
+#include "app/editor/named_children.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
@@ -43,7 +45,7 @@ protected:
 private:
     void setPickingFont(bool bold);
 
-    QWidget& root_;
+    NamedChildren named_;
     task::TaskEditor& editor_;
     const i18n::Catalogue& catalogue_;
     std::function<QPoint()> cursorPos_;

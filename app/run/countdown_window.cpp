@@ -96,12 +96,26 @@ CountdownWindow::~CountdownWindow() = default;
 void CountdownWindow::render(const engine::CountdownScreen& s)
 {
     setEnabled(s.enabled);
-    showLabel(*ui_->Label1, s.label1);
-    label1Text_ = ui_->Label1->text();
-    fitHeadline();
-    showLabel(*ui_->Label4, s.label4);
-    label4Text_ = ui_->Label4->text();
-    elidePath();
+    // The headline and the path are fitted to the window only when their
+    // texts change (or the labels resize): not on every tick.
+    engine::LabelView headline = s.label1;
+    const bool newHeadline = displayText(headline.text) != label1Text_;
+    if (!newHeadline)
+        headline.text = ui_->Label1->text();
+    showLabel(*ui_->Label1, headline);
+    if (newHeadline) {
+        label1Text_ = ui_->Label1->text();
+        fitHeadline();
+    }
+    engine::LabelView path = s.label4;
+    const bool newPath = displayText(path.text) != label4Text_;
+    if (!newPath)
+        path.text = ui_->Label4->text();
+    showLabel(*ui_->Label4, path);
+    if (newPath) {
+        label4Text_ = ui_->Label4->text();
+        elidePath();
+    }
     showLabel(*ui_->Label8, s.label8);
     showLabel(*ui_->statusLine, s.statusLine);
     showLabel(*ui_->Label5, s.label5);

@@ -20,6 +20,7 @@ RunSurfaces::RunSurfaces(ProgramModel& model, StartupState& startup, QWidget& ma
         if (instanceService_)
             instanceService_->runChanged();
     };
+    connectWindows(hooks.view);
     view_ = std::make_unique<RunView>(startup.catalogue, startup.folders.configFolder, &mainWindow, &placement,
                                       std::move(hooks.view));
     timers_ = std::make_unique<EngineTimers>(EngineTimers::Handlers{
@@ -62,7 +63,6 @@ RunSurfaces::RunSurfaces(ProgramModel& model, StartupState& startup, QWidget& ma
     instanceService_ = std::make_unique<instances::InstanceService>(*scheduler_);
     // The action player reports its end on the UI thread.
     p.actionPlayer.setDoneHandler([this] { scheduler_->ActionSoundEnded(); });
-    connectWindows();
 }
 
 RunSurfaces::~RunSurfaces()
@@ -75,56 +75,57 @@ bool RunSurfaces::mayCloseMainWindow()
     return scheduler_->CloseMainWindow();
 }
 
-void RunSurfaces::connectWindows()
+// Each window is connected when the view builds it, on its first showing.
+void RunSurfaces::connectWindows(RunView::Hooks& hooks)
 {
-    Scheduler* s = scheduler_.get();
-    CountdownWindow& c = view_->countdown();
-    QObject::connect(&c, &CountdownWindow::pauseClicked, &c, [s] { s->TogglePause(); });
-    QObject::connect(&c, &CountdownWindow::abortClicked, &c, [s] { s->Abort(); });
-    QObject::connect(&c, &CountdownWindow::toTaskbarClicked, &c, [s] { s->MinimizeToTaskbar(); });
-    QObject::connect(&c, &CountdownWindow::toTrayClicked, &c, [s] { s->MinimizeToTray(); });
-    QObject::connect(&c, &CountdownWindow::stopSoundClicked, &c, [s] { s->StopSound(); });
-    QObject::connect(&c, &CountdownWindow::closeAppClicked, &c, [s] { s->CloseApplication(); });
-    QObject::connect(&c, &CountdownWindow::quietClicked, &c, [s] { s->ToggleQuiet(); });
-    QObject::connect(&c, &CountdownWindow::stopwatchResetClicked, &c, [s] { s->ResetStopwatch(); });
-    QObject::connect(&c, &CountdownWindow::stayOnTopClicked, &c, [s](bool on) { s->SetStayOnTop(on); });
-    QObject::connect(&c, &CountdownWindow::postponeClicked, &c, [s] { s->WarningPostpone(); });
-    QObject::connect(&c, &CountdownWindow::keyPressed, &c, [s](engine::CountdownKey key) { s->KeyPressed(key); });
-    QObject::connect(&c, &CountdownWindow::moveEnded, &c, [this] { view_->saveCountdownPosition(); });
-    // A minimise from the window manager: in the tray mode the window goes to
-    // the tray, as the tray icon's own click would take it there.
-    QObject::connect(&c, &CountdownWindow::minimized, &c, [this, s] {
-        if (!view_->tray().icon().isVisible()
-            || model_.editor().task().windowMode != int(task::WindowMode::MinimizeToTray))
-            return;
-        if (!s->state().countdownToggle)
-            s->TrayClick();
-        else
-            s->MinimizeToTray();
-    });
+    hooks.countdownBuilt = [this](CountdownWindow& c) {
+        QObject::connect(&c, &CountdownWindow::pauseClicked, &c, [this] { scheduler_->TogglePause(); });
+        QObject::connect(&c, &CountdownWindow::abortClicked, &c, [this] { scheduler_->Abort(); });
+        QObject::connect(&c, &CountdownWindow::toTaskbarClicked, &c, [this] { scheduler_->MinimizeToTaskbar(); });
+        QObject::connect(&c, &CountdownWindow::toTrayClicked, &c, [this] { scheduler_->MinimizeToTray(); });
+        QObject::connect(&c, &CountdownWindow::stopSoundClicked, &c, [this] { scheduler_->StopSound(); });
+        QObject::connect(&c, &CountdownWindow::closeAppClicked, &c, [this] { scheduler_->CloseApplication(); });
+        QObject::connect(&c, &CountdownWindow::quietClicked, &c, [this] { scheduler_->ToggleQuiet(); });
+        QObject::connect(&c, &CountdownWindow::stopwatchResetClicked, &c, [this] { scheduler_->ResetStopwatch(); });
+        QObject::connect(&c, &CountdownWindow::stayOnTopClicked, &c, [this](bool on) { scheduler_->SetStayOnTop(on); });
+        QObject::connect(&c, &CountdownWindow::postponeClicked, &c, [this] { scheduler_->WarningPostpone(); });
+        QObject::connect(&c, &CountdownWindow::keyPressed, &c, [this](engine::CountdownKey key) { scheduler_->KeyPressed(key); });
+        QObject::connect(&c, &CountdownWindow::moveEnded, &c, [this] { view_->saveCountdownPosition(); });
+        // A minimise from the window manager: in the tray mode the window goes to
+        // the tray, as the tray icon's own click would take it there.
+        QObject::connect(&c, &CountdownWindow::minimized, &c, [this] {
+            if (!view_->trayIconVisible()
+                || model_.editor().task().windowMode != int(task::WindowMode::MinimizeToTray))
+                return;
+            if (!scheduler_->state().countdownToggle)
+                scheduler_->TrayClick();
+            else
+                scheduler_->MinimizeToTray();
+        });
+    };
 
-    PasswordPrompt& prompt = view_->prompt();
-    QObject::connect(&prompt, &PasswordPrompt::okClicked, &prompt, [s](const QString& entry) { s->PasswordOk(entry); });
-    QObject::connect(&prompt, &PasswordPrompt::cancelled, &prompt, [s] { s->PasswordCancel(); });
+    hooks.promptBuilt = [this](PasswordPrompt& prompt) {
+        QObject::connect(&prompt, &PasswordPrompt::okClicked, &prompt, [this](const QString& entry) { scheduler_->PasswordOk(entry); });
+        QObject::connect(&prompt, &PasswordPrompt::cancelled, &prompt, [this] { scheduler_->PasswordCancel(); });
+    };
 
-    for (ResultWindowKind kind : {ResultWindowKind::Message, ResultWindowKind::Sound, ResultWindowKind::ProgramStarted,
-                                  ResultWindowKind::ProgramClosed}) {
-        ResultWindowFrame& w = view_->resultWindow(kind);
-        QObject::connect(&w, &ResultWindowFrame::finishClicked, &w, [s, kind] { s->ResultWindowFinish(kind); });
-        QObject::connect(&w, &ResultWindowFrame::abortClicked, &w, [s, kind] { s->ResultWindowAbort(kind); });
-        QObject::connect(&w, &ResultWindowFrame::stopSoundClicked, &w, [s, kind] { s->ResultWindowStopSound(kind); });
+    hooks.resultWindowBuilt = [this](ResultWindowKind kind, ResultWindowFrame& w) {
+        QObject::connect(&w, &ResultWindowFrame::finishClicked, &w, [this, kind] { scheduler_->ResultWindowFinish(kind); });
+        QObject::connect(&w, &ResultWindowFrame::abortClicked, &w, [this, kind] { scheduler_->ResultWindowAbort(kind); });
+        QObject::connect(&w, &ResultWindowFrame::stopSoundClicked, &w, [this, kind] { scheduler_->ResultWindowStopSound(kind); });
         // The message and program-closed windows take the whole application down with them.
         if (kind == ResultWindowKind::Message || kind == ResultWindowKind::ProgramClosed)
             QObject::connect(&w, &ResultWindowFrame::minimized, &w, [this] { view_->minimizeApplication(); });
-    }
+    };
 
-    TrayIcon& tray = view_->tray();
-    QObject::connect(&tray, &TrayIcon::clicked, &tray, [s] { s->TrayClick(); });
-    QObject::connect(&tray, &TrayIcon::doubleClicked, &tray, [s] { s->TrayDoubleClick(); });
-    QObject::connect(&tray, &TrayIcon::showWindowChosen, &tray, [s] { s->TrayShowWindow(); });
-    QObject::connect(&tray, &TrayIcon::pauseResumeChosen, &tray, [s] { s->TrayPauseResume(); });
-    QObject::connect(&tray, &TrayIcon::abortChosen, &tray, [s] { s->TrayAbort(); });
-    QObject::connect(&tray, &TrayIcon::closeAppChosen, &tray, [s] { s->TrayCloseApplication(); });
+    hooks.trayBuilt = [this](TrayIcon& tray) {
+        QObject::connect(&tray, &TrayIcon::clicked, &tray, [this] { scheduler_->TrayClick(); });
+        QObject::connect(&tray, &TrayIcon::doubleClicked, &tray, [this] { scheduler_->TrayDoubleClick(); });
+        QObject::connect(&tray, &TrayIcon::showWindowChosen, &tray, [this] { scheduler_->TrayShowWindow(); });
+        QObject::connect(&tray, &TrayIcon::pauseResumeChosen, &tray, [this] { scheduler_->TrayPauseResume(); });
+        QObject::connect(&tray, &TrayIcon::abortChosen, &tray, [this] { scheduler_->TrayAbort(); });
+        QObject::connect(&tray, &TrayIcon::closeAppChosen, &tray, [this] { scheduler_->TrayCloseApplication(); });
+    };
 }
 
 }  // namespace zt::app::run

@@ -40,7 +40,7 @@ public:
     bool mayCloseMainWindow();
 
 private:
-    void connectWindows();
+    void connectWindows(RunView::Hooks& hooks);
 
     ProgramModel& model_;
     StartupState& startup_;

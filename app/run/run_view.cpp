@@ -23,30 +23,127 @@ RunView::RunView(const i18n::Catalogue& catalogue, const QString& configFolder, 
     , mainWindow_(mainWindow)
     , placement_(placement)
     , hooks_(std::move(hooks))
-    , message_(configFolder)
-    , sound_(QStringLiteral("fm_dzwiek"))
-    , program_(QStringLiteral("fm_program"))
-    , closeProgram_(QStringLiteral("fm_zakoncz_prg"))
-    , tray_(catalogue)
+    , configFolder_(configFolder)
 {
-    // The countdown window stands for the application in the taskbar; the
-    // title follows the run while it is minimised there.
-    QObject::connect(&countdown_, &CountdownWindow::windowStateChanged, &countdown_, [this] { updateCountdownTitle(); });
+}
+
+RunView::~RunView() = default;
+
+CountdownWindow& RunView::countdown()
+{
+    if (!countdown_) {
+        countdown_ = std::make_unique<CountdownWindow>();
+        // The countdown window stands for the application in the taskbar; the
+        // title follows the run while it is minimised there.
+        QObject::connect(countdown_.get(), &CountdownWindow::windowStateChanged, countdown_.get(),
+                         [this] { updateCountdownTitle(); });
+        if (hooks_.countdownBuilt)
+            hooks_.countdownBuilt(*countdown_);
+        if (last_)
+            countdown_->render(last_->countdown);
+        updateCountdownTitle();
+    }
+    return *countdown_;
+}
+
+PasswordPrompt& RunView::prompt()
+{
+    if (!prompt_) {
+        prompt_ = std::make_unique<PasswordPrompt>();
+        if (hooks_.promptBuilt)
+            hooks_.promptBuilt(*prompt_);
+        if (last_)
+            prompt_->render(last_->prompt);
+    }
+    return *prompt_;
+}
+
+MessageWindow& RunView::messageWindow()
+{
+    if (!message_) {
+        message_ = std::make_unique<MessageWindow>(configFolder_);
+        resultWindowBuilt(ResultWindowKind::Message);
+    }
+    return *message_;
+}
+
+StatusWindow& RunView::soundWindow()
+{
+    if (!sound_) {
+        sound_ = std::make_unique<StatusWindow>(QStringLiteral("fm_dzwiek"));
+        resultWindowBuilt(ResultWindowKind::Sound);
+    }
+    return *sound_;
+}
+
+StatusWindow& RunView::programWindow()
+{
+    if (!program_) {
+        program_ = std::make_unique<StatusWindow>(QStringLiteral("fm_program"));
+        resultWindowBuilt(ResultWindowKind::ProgramStarted);
+    }
+    return *program_;
+}
+
+StatusWindow& RunView::closeProgramWindow()
+{
+    if (!closeProgram_) {
+        closeProgram_ = std::make_unique<StatusWindow>(QStringLiteral("fm_zakoncz_prg"));
+        resultWindowBuilt(ResultWindowKind::ProgramClosed);
+    }
+    return *closeProgram_;
+}
+
+void RunView::resultWindowBuilt(ResultWindowKind kind)
+{
+    if (hooks_.resultWindowBuilt)
+        hooks_.resultWindowBuilt(kind, resultWindow(kind));
+    if (last_)
+        renderResults(*last_);
+}
+
+TrayIcon& RunView::tray()
+{
+    if (!tray_) {
+        tray_ = std::make_unique<TrayIcon>(catalogue_);
+        if (hooks_.trayBuilt)
+            hooks_.trayBuilt(*tray_);
+        if (last_)
+            tray_->render(last_->shell);
+    }
+    return *tray_;
+}
+
+bool RunView::trayIconVisible() const
+{
+    return tray_ && tray_->icon().isVisible();
 }
 
 ResultWindowFrame& RunView::resultWindow(ResultWindowKind kind)
 {
     switch (kind) {
     case ResultWindowKind::Message:
-        return message_;
+        return messageWindow();
     case ResultWindowKind::Sound:
-        return sound_;
+        return soundWindow();
     case ResultWindowKind::ProgramStarted:
-        return program_;
+        return programWindow();
     case ResultWindowKind::ProgramClosed:
-        return closeProgram_;
+        return closeProgramWindow();
     }
-    return message_;
+    return messageWindow();
+}
+
+QList<QWidget*> RunView::builtWindows() const
+{
+    QList<QWidget*> windows;
+    for (QWidget* w : {static_cast<QWidget*>(countdown_.get()), static_cast<QWidget*>(prompt_.get()),
+                       static_cast<QWidget*>(message_.get()), static_cast<QWidget*>(sound_.get()),
+                       static_cast<QWidget*>(program_.get()), static_cast<QWidget*>(closeProgram_.get())}) {
+        if (w)
+            windows.append(w);
+    }
+    return windows;
 }
 
 bool RunView::trayAvailable() const
@@ -56,17 +153,32 @@ bool RunView::trayAvailable() const
 
 void RunView::render(const engine::Screen& s)
 {
+    last_ = s;
     renderShell(s.shell);
     renderCountdown(s.countdown, s.shell);
-    prompt_.render(s.prompt);
-    const QString stopHint = catalogue_.text(QStringLiteral("000319"));
-    message_.render(s.results.message, s.results.messageContent, s.results.messageCopyHint, stopHint);
-    sound_.render(s.results.sound, s.results.soundContent, stopHint);
-    program_.render(s.results.program, s.results.programContent);
-    closeProgram_.render(s.results.closeProgram, s.results.closeProgramContent);
-    tray_.render(s.shell);
+    // A window that was never built and is not to be shown stays unbuilt; it
+    // shows this Screen when it is built.
+    if (prompt_ || s.prompt.visible)
+        prompt().render(s.prompt);
+    renderResults(s);
+    if (tray_ || s.shell.trayVisible)
+        tray().render(s.shell);
     if (hooks_.rendered)
         hooks_.rendered();
+}
+
+void RunView::renderResults(const engine::Screen& s)
+{
+    const engine::ResultWindowsScreen& r = s.results;
+    const QString stopHint = catalogue_.text(QStringLiteral("000319"));
+    if (message_ || r.message.visible)
+        messageWindow().render(r.message, r.messageContent, r.messageCopyHint, stopHint);
+    if (sound_ || r.sound.visible)
+        soundWindow().render(r.sound, r.soundContent, stopHint);
+    if (program_ || r.program.visible)
+        programWindow().render(r.program, r.programContent);
+    if (closeProgram_ || r.closeProgram.visible)
+        closeProgramWindow().render(r.closeProgram, r.closeProgramContent);
 }
 
 void RunView::renderShell(const engine::ShellScreen& shell)
@@ -91,7 +203,6 @@ void RunView::renderShell(const engine::ShellScreen& shell)
 
 void RunView::renderCountdown(const engine::CountdownScreen& c, const engine::ShellScreen& shell)
 {
-    countdown_.render(c);
     countdownCaption_ = c.caption;
 
     // Mode 2 without a tray would leave the run out of reach: it becomes a
@@ -107,28 +218,34 @@ void RunView::renderCountdown(const engine::CountdownScreen& c, const engine::Sh
     } else {
         noTrayIconified_ = false;
     }
+    if (!countdown_ && !show) {
+        skipTaskbar_.reset();
+        return;
+    }
+    CountdownWindow& countdown = this->countdown();
+    countdown.render(c);
 
     // A window shown for the warning before a power action comes up while
     // the user works elsewhere: it must not take the keys they are typing.
     setCountdownTakesFocus(!c.warningLine.visible);
-    if (show && !countdown_.isVisible()) {
-        setSkipTaskbar(countdown_, skipTaskbar);
+    if (show && !countdown.isVisible()) {
+        setSkipTaskbar(countdown, skipTaskbar);
         skipTaskbar_ = skipTaskbar;
-        setStayOnTop(countdown_, c.onTop);
-        countdown_.show();
+        setStayOnTop(countdown, c.onTop);
+        countdown.show();
         if (iconify)
             iconifyCountdown();
-    } else if (!show && countdown_.isVisible()) {
-        countdown_.hide();
+    } else if (!show && countdown.isVisible()) {
+        countdown.hide();
     } else if (show && iconify) {
         iconifyCountdown();
     }
-    if (countdown_.isVisible()) {
+    if (countdown.isVisible()) {
         if (skipTaskbar_ != skipTaskbar) {
-            setSkipTaskbar(countdown_, skipTaskbar);
+            setSkipTaskbar(countdown, skipTaskbar);
             skipTaskbar_ = skipTaskbar;
         }
-        setStayOnTop(countdown_, c.onTop);
+        setStayOnTop(countdown, c.onTop);
     } else {
         skipTaskbar_.reset();
     }
@@ -137,18 +254,21 @@ void RunView::renderCountdown(const engine::CountdownScreen& c, const engine::Sh
 
 void RunView::updateCountdownTitle()
 {
+    if (!countdown_)
+        return;
+    CountdownWindow& countdown = *countdown_;
     // Normal: the window's caption. Minimised it is the application's taskbar
     // button, which shows the running title (time and action).
-    const QString title = countdown_.isMinimized() && !appTitle_.isEmpty() ? appTitle_ : countdownCaption_;
-    if (countdown_.windowTitle() != title) {
-        countdown_.setWindowTitle(title);
+    const QString title = countdown.isMinimized() && !appTitle_.isEmpty() ? appTitle_ : countdownCaption_;
+    if (countdown.windowTitle() != title) {
+        countdown.setWindowTitle(title);
         iconName_.clear();  // the toolkit may rewrite the icon name with the title
     }
     // The icon name is what a taskbar shows for a minimised window; while the
     // window is up it is left alone (each change wakes every X client).
-    if (iconName_ != appTitle_ && countdown_.isVisible() && countdown_.isMinimized()) {
+    if (iconName_ != appTitle_ && countdown.isVisible() && countdown.isMinimized()) {
         iconName_ = appTitle_;
-        setIconName(countdown_, appTitle_);
+        setIconName(countdown, appTitle_);
     }
 }
 
@@ -170,34 +290,36 @@ bool RunView::askYesNo(const QString& text, const QString& caption)
 
 void RunView::placeCountdown()
 {
-    countdown_.adjustSize();
-    const QPoint centred = centredOnScreen(countdown_);
-    countdown_.move(placement_ ? placement_->restore(PlacedWindow::Countdown, centred) : centred);
+    CountdownWindow& countdown = this->countdown();
+    countdown.adjustSize();
+    const QPoint centred = centredOnScreen(countdown);
+    countdown.move(placement_ ? placement_->restore(PlacedWindow::Countdown, centred) : centred);
 }
 
 void RunView::saveCountdownPosition()
 {
-    if (placement_ && countdown_.isVisible())
-        placement_->write(PlacedWindow::Countdown, countdown_.pos());
+    if (placement_ && countdown_ && countdown_->isVisible())
+        placement_->write(PlacedWindow::Countdown, countdown_->pos());
 }
 
 void RunView::iconifyCountdown()
 {
+    CountdownWindow& countdown = this->countdown();
     // A window manager maps a new window normally whatever its initial state
     // says; the request to iconify is only heard once the window is mapped.
-    if (countdown_.windowHandle() && countdown_.windowHandle()->isExposed()) {
-        countdown_.showMinimized();
+    if (countdown.windowHandle() && countdown.windowHandle()->isExposed()) {
+        countdown.showMinimized();
         updateCountdownTitle();
         return;
     }
-    auto* poll = new QTimer(&countdown_);
+    auto* poll = new QTimer(&countdown);
     poll->setInterval(25);
     auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, &countdown_, [this, poll, tries] {
-        const bool exposed = countdown_.windowHandle() && countdown_.windowHandle()->isExposed();
-        if (exposed && countdown_.isVisible())
-            countdown_.showMinimized();
-        if (exposed || !countdown_.isVisible() || ++*tries > 200) {
+    QObject::connect(poll, &QTimer::timeout, &countdown, [this, &countdown, poll, tries] {
+        const bool exposed = countdown.windowHandle() && countdown.windowHandle()->isExposed();
+        if (exposed && countdown.isVisible())
+            countdown.showMinimized();
+        if (exposed || !countdown.isVisible() || ++*tries > 200) {
             poll->deleteLater();
             poll->stop();
             updateCountdownTitle();
@@ -210,14 +332,14 @@ void RunView::minimizeApplication()
 {
     if (mainWindow_ && mainWindow_->isVisible())
         mainWindow_->showMinimized();
-    if (countdown_.isVisible())
+    if (countdown_ && countdown_->isVisible())
         iconifyCountdown();
     updateCountdownTitle();
 }
 
 void RunView::restoreApplication()
 {
-    for (QWidget* w : {static_cast<QWidget*>(&countdown_), mainWindow_}) {
+    for (QWidget* w : {static_cast<QWidget*>(countdown_.get()), mainWindow_}) {
         if (w && w->isVisible() && w->isMinimized())
             w->showNormal();
     }
@@ -228,12 +350,12 @@ void RunView::bringApplicationToFront()
 {
     // The window that waits for the user comes first: the prompt, else the
     // main window, else the countdown.
-    QWidget* front = &countdown_;
-    if (prompt_.isVisible())
-        front = &prompt_;
+    QWidget* front = countdown_.get();
+    if (prompt_ && prompt_->isVisible())
+        front = prompt_.get();
     else if (mainWindow_ && mainWindow_->isVisible())
         front = mainWindow_;
-    if (!front->isVisible())
+    if (!front || !front->isVisible())
         return;
     if (front->isMinimized())
         front->showNormal();
@@ -244,55 +366,67 @@ void RunView::bringApplicationToFront()
 
 void RunView::focusCountdown()
 {
-    if (!countdown_.isVisible())
+    if (!countdown_ || !countdown_->isVisible())
         return;
-    if (countdown_.isMinimized())
-        countdown_.showNormal();
-    countdown_.raise();
-    countdown_.activateWindow();
+    CountdownWindow& countdown = *countdown_;
+    if (countdown.isMinimized())
+        countdown.showNormal();
+    countdown.raise();
+    countdown.activateWindow();
 }
 
 void RunView::setCountdownTakesFocus(bool takesFocus)
 {
-    if (countdown_.testAttribute(Qt::WA_ShowWithoutActivating) == !takesFocus)
+    if (!countdown_)
         return;
-    countdown_.setAttribute(Qt::WA_ShowWithoutActivating, !takesFocus);
+    CountdownWindow& countdown = *countdown_;
+    if (countdown.testAttribute(Qt::WA_ShowWithoutActivating) == !takesFocus)
+        return;
+    countdown.setAttribute(Qt::WA_ShowWithoutActivating, !takesFocus);
     // The attribute reaches the platform window only when that is created;
     // the window outlives many shows, so it is told on each change.
-    countdown_.winId();
-    if (QWindow* handle = countdown_.windowHandle())
+    countdown.winId();
+    if (QWindow* handle = countdown.windowHandle())
         handle->setProperty("_q_showWithoutActivating", !takesFocus);
 }
 
 void RunView::alertCountdown()
 {
-    if (!countdown_.isVisible())
+    if (!countdown_ || !countdown_->isVisible())
         return;
-    if (countdown_.isMinimized()) {
+    CountdownWindow& countdown = *countdown_;
+    if (countdown.isMinimized()) {
         // Window managers take a window out of its taskbar entry as an
         // activation, focus included. Withdrawn and mapped afresh with a user
         // time of 0 it comes up without the focus. (The toolkit maps it again
         // as soon as the minimised state is cleared, hence the user time first.)
         const bool skip = skipTaskbar_.value_or(false);
-        clearUserTime(countdown_);
-        countdown_.hide();
-        countdown_.setWindowState(countdown_.windowState() & ~Qt::WindowMinimized);
-        countdown_.show();
+        clearUserTime(countdown);
+        countdown.hide();
+        countdown.setWindowState(countdown.windowState() & ~Qt::WindowMinimized);
+        countdown.show();
         // The window manager forgot the window's states when it was withdrawn.
-        setSkipTaskbar(countdown_, skip);
+        setSkipTaskbar(countdown, skip);
     }
-    countdown_.raise();
-    QApplication::alert(&countdown_, 0);
+    countdown.raise();
+    QApplication::alert(&countdown, 0);
 }
 
 void RunView::focusResultWindow(ResultWindowKind kind)
 {
-    resultWindow(kind).focusWindow();
+    // A window never built was never shown: there is nothing to focus.
+    const bool built = kind == ResultWindowKind::Message          ? bool(message_)
+                       : kind == ResultWindowKind::Sound          ? bool(sound_)
+                       : kind == ResultWindowKind::ProgramStarted ? bool(program_)
+                                                                  : bool(closeProgram_);
+    if (built)
+        resultWindow(kind).focusWindow();
 }
 
 void RunView::clearPasswordEntry()
 {
-    prompt_.clearEntry();
+    if (prompt_)
+        prompt_->clearEntry();
 }
 
 void RunView::previewStopped()
@@ -303,11 +437,10 @@ void RunView::previewStopped()
 
 void RunView::quit()
 {
-    for (QWidget* w : {static_cast<QWidget*>(&countdown_), static_cast<QWidget*>(&prompt_),
-                       static_cast<QWidget*>(&message_), static_cast<QWidget*>(&sound_),
-                       static_cast<QWidget*>(&program_), static_cast<QWidget*>(&closeProgram_)})
+    for (QWidget* w : builtWindows())
         w->hide();
-    tray_.icon().hide();
+    if (tray_)
+        tray_->icon().hide();
     if (hooks_.quit)
         hooks_.quit();
 }

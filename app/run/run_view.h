@@ -2,6 +2,9 @@
 // The Qt side of the scheduler's CountdownView: the countdown window, the
 // password prompt, the four result windows, the tray icon, the application
 // icon and the main window's presence, each shown as the Screen says.
+// Each window and the tray icon is built the first time it is shown or asked
+// for, and then shows the last Screen: a program that never runs a task never
+// builds them.
 #include "app/run/countdown_window.h"
 #include "app/run/message_window.h"
 #include "app/run/password_prompt.h"
@@ -10,6 +13,7 @@
 #include "engine/countdown_view.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace zt::i18n {
@@ -28,11 +32,17 @@ public:
         std::function<void()> previewStopped;  // the editor shows its play button again
         std::function<void()> quit;            // ends the program
         std::function<void()> rendered;        // after each change the scheduler shows
+        // Each window, just built, for its owner to connect.
+        std::function<void(CountdownWindow&)> countdownBuilt;
+        std::function<void(PasswordPrompt&)> promptBuilt;
+        std::function<void(actions::ResultWindowKind, ResultWindowFrame&)> resultWindowBuilt;
+        std::function<void(TrayIcon&)> trayBuilt;
     };
 
     // `mainWindow` may be null (tests). `placement` may be null: the window is centred.
     RunView(const i18n::Catalogue& catalogue, const QString& configFolder, QWidget* mainWindow,
             WindowPlacement* placement, Hooks hooks);
+    ~RunView() override;
 
     void render(const engine::Screen& screen) override;
     void showWarning(const QString& text, const QString& caption) override;
@@ -49,14 +59,17 @@ public:
     void previewStopped() override;
     void quit() override;
 
-    CountdownWindow& countdown() { return countdown_; }
-    PasswordPrompt& prompt() { return prompt_; }
-    MessageWindow& messageWindow() { return message_; }
-    StatusWindow& soundWindow() { return sound_; }
-    StatusWindow& programWindow() { return program_; }
-    StatusWindow& closeProgramWindow() { return closeProgram_; }
+    // Each builds its window if it does not exist yet.
+    CountdownWindow& countdown();
+    PasswordPrompt& prompt();
+    MessageWindow& messageWindow();
+    StatusWindow& soundWindow();
+    StatusWindow& programWindow();
+    StatusWindow& closeProgramWindow();
     ResultWindowFrame& resultWindow(actions::ResultWindowKind kind);
-    TrayIcon& tray() { return tray_; }
+    TrayIcon& tray();
+    // Whether the tray icon is on the panel (false while it was never built).
+    bool trayIconVisible() const;
 
     // While set, the scheduler's warnings go there instead of a message box
     // (a task from the command line reports on the terminal).
@@ -72,19 +85,25 @@ private:
     void updateCountdownTitle();
     void iconifyCountdown();
     void setCountdownTakesFocus(bool takesFocus);
+    void renderResults(const engine::Screen& s);
+    void resultWindowBuilt(actions::ResultWindowKind kind);
+    // The windows that exist, for the calls that reach them all.
+    QList<QWidget*> builtWindows() const;
 
     const i18n::Catalogue& catalogue_;
     QWidget* mainWindow_;
     WindowPlacement* placement_;
     Hooks hooks_;
     std::function<void(const QString& text)> warningSink_;
-    CountdownWindow countdown_;
-    PasswordPrompt prompt_;
-    MessageWindow message_;
-    StatusWindow sound_;
-    StatusWindow program_;
-    StatusWindow closeProgram_;
-    TrayIcon tray_;
+    QString configFolder_;
+    std::optional<engine::Screen> last_;
+    std::unique_ptr<CountdownWindow> countdown_;
+    std::unique_ptr<PasswordPrompt> prompt_;
+    std::unique_ptr<MessageWindow> message_;
+    std::unique_ptr<StatusWindow> sound_;
+    std::unique_ptr<StatusWindow> program_;
+    std::unique_ptr<StatusWindow> closeProgram_;
+    std::unique_ptr<TrayIcon> tray_;
     std::optional<engine::IconColour> iconColour_;
     std::optional<bool> skipTaskbar_;
     bool noTrayIconified_ = false;

@@ -38,7 +38,10 @@ void setHint(QWidget& widget, const QString& rawHint)
     const QString hint = displayText(rawHint);
     if (widget.toolTip() != hint)
         widget.setToolTip(hint);
-    if (auto* button = qobject_cast<QAbstractButton*>(&widget); button && button->text().isEmpty())
+    // Every change of an accessible name is announced to assistive technology,
+    // so the one a tick leaves as it was is not set again.
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget);
+        button && button->text().isEmpty() && widget.accessibleName() != hint)
         widget.setAccessibleName(hint);
 }
 

@@ -58,11 +58,16 @@ void TrayIcon::render(const engine::ShellScreen& shell)
     }
     // The hint carries the task's message and program and sound names; the
     // tray shows a tip that looks like markup as markup, so that one is escaped.
-    QString hint = displayText(shell.trayHint);
-    if (Qt::mightBeRichText(hint))
-        hint = plainTextAsMarkup(hint);
-    if (icon_.toolTip() != hint)
-        icon_.setToolTip(hint);
+    // A tray over D-Bus announces every change of the hint to the panel: it is
+    // set only when its text changes.
+    if (!shownHint_ || *shownHint_ != shell.trayHint) {
+        shownHint_ = shell.trayHint;
+        QString hint = displayText(shell.trayHint);
+        if (Qt::mightBeRichText(hint))
+            hint = plainTextAsMarkup(hint);
+        if (icon_.toolTip() != hint)
+            icon_.setToolTip(hint);
+    }
     pauseAction_->setEnabled(shell.trayPauseEnabled);
     const bool visible = shell.trayVisible && available();
     if (icon_.isVisible() != visible)

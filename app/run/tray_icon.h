@@ -45,6 +45,7 @@ private:
     QMenu* menu_;
     QAction* pauseAction_;
     std::optional<engine::IconColour> colour_;
+    std::optional<QString> shownHint_;
     QElapsedTimer lastTrigger_;
 };
 

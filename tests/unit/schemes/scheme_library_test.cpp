@@ -3,6 +3,10 @@
 
 #include "task/scheme_library.h"
 
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+
 namespace zt::task::test {
 namespace {
 
@@ -306,6 +310,32 @@ TEST_F(SchemeTest, CommandLineStartsTheNamedScheme)
     const auto outcome = library->startFromCommandLine(argument);
     EXPECT_FALSE(outcome.activate);
     EXPECT_EQ(outcome.load.messageId, QStringLiteral("001099"));
+}
+
+// The list is ordered as the user's language collates, whatever the language,
+// without regard to case; names equal but for case in a fixed order.
+TEST_F(SchemeTest, ListOrderIsTheCollationOfTheUsersLanguage)
+{
+    const QStringList names{QStringLiteral("zebra"), QStringLiteral("Zebra"), QStringLiteral("Łódź"),
+                            QStringLiteral("lodz"), QStringLiteral("Ärger"), QStringLiteral("arger"),
+                            QStringLiteral("night 10"), QStringLiteral("Night 9"), QStringLiteral("night-9"),
+                            QStringLiteral("éclair"), QStringLiteral("Eclair"), QStringLiteral("straße"),
+                            QStringLiteral("STRASSE"), QStringLiteral("_first"), QStringLiteral("1 one")};
+    for (const QString& name : names)
+        writeFile(QStringLiteral("Schema/") + name + QStringLiteral(".sch"), {QStringLiteral("x")});
+    const QLocale saved;
+    for (const char* language : {"C", "pl_PL", "de_DE", "en_US", "sv_SE"}) {
+        QLocale::setDefault(QLocale(QLatin1String(language)));
+        QCollator collator{QLocale()};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        QStringList expected = names;
+        std::sort(expected.begin(), expected.end(), [&collator](const QString& a, const QString& b) {
+            const int order = collator.compare(a, b);
+            return order != 0 ? order < 0 : a < b;
+        });
+        EXPECT_EQ(listSchemeNames(schema()), expected) << language;
+    }
+    QLocale::setDefault(saved);
 }
 
 }  // namespace
