@@ -297,7 +297,7 @@ QString Scheduler::conditionWaitText() const
                                 : t.netDirection == task::NetDirection::Upload ? "001706"
                                                                                 : "001707";
         return fillIn(text(t.netCompare == task::NetCompare::Above ? "002127" : "002126"),
-                      {text(direction), QString::number(wholeNumberOrZero(t.netRate.text)),
+                      {deps_.catalogue.plainText(QLatin1String(direction)), QString::number(wholeNumberOrZero(t.netRate.text)),
                        duration(run_.netWindowSeconds, task::TimeUnit::Minutes)})
                + lastCheck;
     }

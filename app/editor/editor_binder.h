@@ -57,6 +57,7 @@ private:
     void refreshSession();
     void moveSharedControls();
     void refreshClockTimeDay();
+    void refreshKeyLetterTargets();
     void paintField(QWidget* widget, bool invalid);
 
     struct PanelGroup {

@@ -52,7 +52,7 @@ void EditorButtons::browseSound()
     const i18n::Catalogue& texts = context_.catalogue;
     const QString current = context_.editor.task().soundFile.text;
     const QString chosen = context_.dialogs.openFile(
-        &window_, texts.text(QStringLiteral("001729")),
+        &window_, texts.plainText(QStringLiteral("001729")),
         {QStringLiteral("MP3, WAV (*.mp3 *.MP3 *.wav *.WAV)"), texts.text(QStringLiteral("001012")) + QStringLiteral(" (*)")},
         current.isEmpty() ? QString() : QFileInfo(current).absolutePath());
     if (!chosen.isEmpty())
