@@ -146,6 +146,7 @@ MainWindow::MainWindow(Callbacks callbacks, EditorContext context, QWidget* pare
     });
 
     binder_->setTwelveHourClock(context_.twelveHourClock);
+    binder_->setClock(context_.now);
     binder_->setInputColour(context_.inputColour);
     refresh();
 }

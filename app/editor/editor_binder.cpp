@@ -549,7 +549,7 @@ void EditorBinder::refreshClockTimeDay()
     if (!tomorrow)
         return;
     const task::TimePicker& at = editor_.task().atTime;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = now_ ? now_() : QDateTime::currentDateTime();
     const bool falls = engine::clockTimeFallsTomorrow(now, at.time);
     tomorrow->setVisible(at.visible && falls);
     if (!at.visible) {
@@ -590,6 +590,12 @@ void EditorBinder::refreshKeyLetterTargets()
     }
     if (timeLabel && picker && timeLabel->buddy() != picker)
         timeLabel->setBuddy(picker);
+}
+
+void EditorBinder::setClock(std::function<QDateTime()> now)
+{
+    now_ = std::move(now);
+    refreshClockTimeDay();
 }
 
 void EditorBinder::refreshOthers()

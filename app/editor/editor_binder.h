@@ -3,6 +3,7 @@
 // ways: what the user does goes to the model's handler of that control, and
 // after every change the widgets show what the record and EditorState say.
 // No editor rule lives here.
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QTimer>
@@ -29,6 +30,8 @@ public:
     // The background of the input fields: a custom colour, or the desktop's.
     void setInputColour(std::optional<std::uint32_t> colour);
     void setTwelveHourClock(bool twelveHour);
+    // The wall clock of the "tomorrow" note beside the clock time; the system's when empty.
+    void setClock(std::function<QDateTime()> now);
     // Draws the mark of a field the model holds invalid, beside its colour.
     void setInvalidMarker(std::function<void(QWidget*, bool)> marker) { marker_ = std::move(marker); }
 
@@ -77,6 +80,7 @@ private:
     // Wakes the window when a chosen clock time passes today (it then means
     // tomorrow) and at midnight (today again).
     QTimer dayTurns_;
+    std::function<QDateTime()> now_;
 };
 
 }  // namespace zt::app

@@ -134,7 +134,7 @@ void EditorButtons::connectHistories()
 void EditorButtons::connectTimeButtons()
 {
     onClick("SpeedButton9", [this] { task::ResetPickerTime(context_.editor); });
-    onClick("SpeedButton16", [this] { task::SetPickerTimeToNow(context_.editor, QDateTime::currentDateTime()); });
+    onClick("SpeedButton16", [this] { task::SetPickerTimeToNow(context_.editor, context_.currentTime()); });
 }
 
 void EditorButtons::connectOthers()
