@@ -441,4 +441,10 @@
 002261El escritorio retiró el permiso para enviar teclas y clics del ratón (por ejemplo, al bloquearse la pantalla). Ahora lo pide de nuevo; la acción se realizará en cuanto lo conceda.
 002262El escritorio volvió a no permitir a este programa enviar teclas y clics del ratón. La acción no se ha realizado.
 002263El escritorio no permitió a este programa hacer capturas de pantalla. La tarea sigue, pero la captura previa a la acción fallará.
+002300Esperando a «%1»
+002301Carga del procesador %1 %
+002302Red (%1) %2 KB/s
+002303Red (%1)
+002304Red (%1) %2 KB/s (esperando menos de %3 KB/s de media durante %4)
+002305Red (%1) %2 KB/s (esperando más de %3 KB/s de media durante %4)
 002306por el &título de la ventana

@@ -441,4 +441,10 @@
 002261Pulpit cofnął zgodę na wysyłanie klawiszy i kliknięć myszą (na przykład po zablokowaniu ekranu). Teraz prosi o nią ponownie; akcja zostanie wykonana, gdy tylko ją wyrazisz.
 002262Pulpit ponownie nie pozwolił temu programowi wysyłać klawiszy i kliknięć myszą. Akcja nie została wykonana.
 002263Pulpit nie pozwolił temu programowi wykonywać zrzutów ekranu. Zadanie działa, ale zrzut ekranu przed akcją się nie powiedzie.
+002300Czekam na „%1”
+002301Obciążenie procesora %1 %
+002302Sieć (%1) %2 KB/s
+002303Sieć (%1)
+002304Sieć (%1) %2 KB/s (czekam na średnio poniżej %3 KB/s przez %4)
+002305Sieć (%1) %2 KB/s (czekam na średnio powyżej %3 KB/s przez %4)
 002306&według tytułu okna

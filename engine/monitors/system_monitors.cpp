@@ -20,9 +20,12 @@ std::optional<std::uint8_t> SystemMonitors::cpuSample() const
 
 std::uint32_t SystemMonitors::idleSeconds() { return idle_.idleSeconds().value_or(0); }
 
-bool SystemMonitors::netUsageMet(const NetUsageSettings& settings, std::int64_t windowSeconds)
+NetUsageCheck SystemMonitors::netUsageMet(const NetUsageSettings& settings, std::int64_t windowSeconds)
 {
-    return adapters_.usageMet(settings, windowSeconds);
+    NetUsageCheck check;
+    check.met = adapters_.usageMet(settings, windowSeconds);
+    check.rateKBps = adapters_.lastRateKBps();
+    return check;
 }
 
 bool SystemMonitors::watchedProgramRunning(const QString& name, task::WatchBy by)
