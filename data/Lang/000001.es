@@ -32,10 +32,10 @@
 000070Es&quemas:
 000071Accesos di&rectos
 000072Acti&var
-000075Eliminar
-000076Eliminar todos
-000077Guardar
-000078Guardar como...
+000075&Eliminar
+000076Eliminar &todos
+000077&Guardar
+000078Guardar &como...
 000080&Hora
 000095Error
 000096No se ha podido guardar el esquema en el archivo:
@@ -95,10 +95,10 @@
 000322en pausa
 000323Tiempo restante. Pulse F para ejecutar la acción ahora.
 000324Tiempo restante. Esta tarea está protegida con contraseña.
-000400Mostrar la ventana
-000401Interrumpir la tarea
-000402Cerrar Zentor Timer
-000403Pausar / reanudar
+000400&Mostrar la ventana
+000401&Interrumpir la tarea
+000402&Cerrar Zentor Timer
+000403&Pausar / reanudar
 000500Contraseña
 000501Introduzca la contraseña de la tarea:
 000502Cancelar
@@ -116,8 +116,8 @@
 000803&Terminar
 000804Se ha cerrado el programa
 000805No se ha podido cerrar el programa
-001001Quitar de la lista
-001002Vaciar la lista
+001001&Quitar de la lista
+001002&Vaciar la lista
 001012Todos los archivos (*.*)
 001013Prueba de sonido
 001014No se puede reproducir el archivo de sonido. Puede estar dañado o tener un formato no admitido.
@@ -127,15 +127,15 @@
 001051Error
 001052Eliminar todos los esquemas
 001053¿Seguro que desea eliminar todos los esquemas?
-001060Página web
-001061¿Echa en falta una función? Díganoslo
-001062Acerca de Zentor Timer
-001063Buscar actualizaciones
-001064Informar de un problema
-001065Ayuda
-001066Preguntas frecuentes (FAQ)
-001067Historial de cambios
-001068Licencia
+001060Página &web
+001061¿&Echa en falta una función? Díganoslo
+001062Acerca &de Zentor Timer
+001063&Buscar actualizaciones
+001064&Informar de un problema
+001065&Ayuda
+001066&Preguntas frecuentes (FAQ)
+001067&Historial de cambios
+001068&Licencia
 001070Se ha creado en el escritorio un acceso directo al esquema.
 001071Acceso directo
 001072Crear un acceso directo que inicie el esquema seleccionado
@@ -170,13 +170,13 @@
 001301por &el título de la ventana
 001302por el nombre del archivo
 001303Actualizar la lista de programas en ejecución
-001305Apoyar el programa (donación)
+001305Ap&oyar el programa (donación)
 001330Guardar la captura de pantalla como
-001334Cargar la última tarea usada al iniciar
-001335Configuración global...
-001336Tarea predeterminada
-001337Cargar la tarea predeterminada guardada al iniciar
-001338Guardar ahora la tarea actual como predeterminada
+001334Cargar la ú&ltima tarea usada al iniciar
+001335&Configuración global...
+001336&Tarea predeterminada
+001337Cargar la tarea predeterminada &guardada al iniciar
+001338Guardar &ahora la tarea actual como predeterminada
 001339No se ha podido guardar la captura de pantalla:
 001340Añadir a la lista
 001341Mostrar la lista
@@ -203,9 +203,9 @@
 001371No se ha podido comprobar si hay una versión nueva.
 001372Compruebe su conexión a Internet o inténtelo de nuevo más tarde.
 001374¿Desea abrir ahora la página de descarga?
-001377Abrir la carpeta de inicio automático
-001378Crear un acceso directo en el escritorio
-001379Crear un acceso directo en el inicio automático
+001377&Abrir la carpeta de inicio automático
+001378Crear un acceso directo en el &escritorio
+001379Crear un acceso directo en el &inicio automático
 001380Cronómetro
 001381Empezar en pau&sa
 001382El cronómetro empieza en pausa y corre en cuanto lo reanude.

@@ -32,10 +32,10 @@
 000070&Schematy:
 000071Skró&ty
 000072A&ktywuj
-000075Usuń
-000076Usuń wszystkie
-000077Zapisz
-000078Zapisz jako...
+000075&Usuń
+000076Usuń &wszystkie
+000077&Zapisz
+000078Zapisz &jako...
 000080&Czas
 000095Błąd
 000096Nie udało się zapisać schematu do pliku:
@@ -95,10 +95,10 @@
 000322wstrzymane
 000323Pozostały czas. Naciśnij F, aby wykonać akcję od razu.
 000324Pozostały czas. To zadanie jest chronione hasłem.
-000400Pokaż okno
-000401Przerwij zadanie
-000402Zamknij Zentor Timer
-000403Wstrzymaj / wznów
+000400&Pokaż okno
+000401P&rzerwij zadanie
+000402&Zamknij Zentor Timer
+000403&Wstrzymaj / wznów
 000500Hasło
 000501Podaj hasło zadania:
 000502Anuluj
@@ -116,8 +116,8 @@
 000803&Zakończ
 000804Program został zamknięty
 000805Nie udało się zamknąć programu
-001001Usuń z listy
-001002Wyczyść listę
+001001&Usuń z listy
+001002&Wyczyść listę
 001012Wszystkie pliki (*.*)
 001013Odsłuch dźwięku
 001014Nie można odtworzyć pliku dźwiękowego. Może być uszkodzony lub mieć nieobsługiwany format.
@@ -127,15 +127,15 @@
 001051Błąd
 001052Usuń wszystkie schematy
 001053Czy na pewno usunąć wszystkie schematy?
-001060Strona domowa
-001061Brakuje funkcji? Napisz do nas
-001062O programie Zentor Timer
-001063Sprawdź aktualizacje
-001064Zgłoś problem
-001065Pomoc
-001066Najczęściej zadawane pytania (FAQ)
-001067Historia zmian
-001068Licencja
+001060&Strona domowa
+001061&Brakuje funkcji? Napisz do nas
+001062&O programie Zentor Timer
+001063Sprawdź &aktualizacje
+001064&Zgłoś problem
+001065&Pomoc
+001066&Najczęściej zadawane pytania (FAQ)
+001067&Historia zmian
+001068&Licencja
 001070Na pulpicie utworzono skrót do schematu.
 001071Skrót
 001072Utwórz skrót uruchamiający wybrany schemat
@@ -170,13 +170,13 @@
 001301wedłu&g tytułu okna
 001302według nazwy pliku programu
 001303Odśwież listę uruchomionych programów
-001305Wesprzyj program (dotacja)
+001305&Wesprzyj program (dotacja)
 001330Zapisz zrzut ekranu jako
-001334Wczytuj ostatnio użyte zadanie przy starcie
-001335Ustawienia globalne...
-001336Zadanie domyślne
-001337Wczytuj zapisane zadanie domyślne przy starcie
-001338Zapisz teraz bieżące zadanie jako domyślne
+001334Wczytuj &ostatnio użyte zadanie przy starcie
+001335&Ustawienia globalne...
+001336&Zadanie domyślne
+001337Wczytuj &zapisane zadanie domyślne przy starcie
+001338Zapisz &teraz bieżące zadanie jako domyślne
 001339Nie udało się zapisać zrzutu ekranu:
 001340Dodaj do listy
 001341Pokaż listę
@@ -203,9 +203,9 @@
 001371Nie udało się sprawdzić, czy jest nowa wersja.
 001372Sprawdź połączenie z Internetem lub spróbuj ponownie później.
 001374Czy otworzyć teraz stronę pobierania?
-001377Otwórz folder autostartu
-001378Utwórz skrót na pulpicie
-001379Utwórz skrót w autostarcie
+001377&Otwórz folder autostartu
+001378Utwórz skrót na &pulpicie
+001379Utwórz skrót w &autostarcie
 001380Stoper
 001381Roz&pocznij wstrzymany
 001382Stoper startuje wstrzymany i rusza, gdy go wznowisz.

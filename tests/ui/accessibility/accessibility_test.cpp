@@ -31,6 +31,7 @@
 #include <QJsonObject>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -275,6 +276,19 @@ TEST_P(KeyLetterTest, KeyLettersOfTheMainWindowAreUniqueWhateverItShows)
         }
     }
     EXPECT_GE(pairs, 16 * 5);
+
+    // Each of the window's menus: its commands' letters differ.
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        SCOPED_TRACE(menu->objectName().toStdString());
+        QHash<QKeySequence, QString> seen;
+        for (QAction* item : menu->actions()) {
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            if (key.isEmpty())
+                continue;
+            EXPECT_FALSE(seen.contains(key)) << item->text().toStdString() << " / " << seen.value(key).toStdString();
+            seen.insert(key, item->text());
+        }
+    }
 }
 
 // Alt and the letter: a field's label puts the focus in the field, a heading
