@@ -78,7 +78,7 @@ constexpr LabelledField kLabelledFields[] = {
 QString accessibleNameFrom(const QString& caption, const QString& hint)
 {
     if (!caption.isEmpty())
-        return QString(caption).remove(QLatin1Char('&'));
+        return i18n::withoutKeyLetter(caption);
     return hint.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
@@ -146,6 +146,7 @@ MainWindow::MainWindow(Callbacks callbacks, EditorContext context, QWidget* pare
     });
 
     binder_->setTwelveHourClock(context_.twelveHourClock);
+    binder_->setClock(context_.now);
     binder_->setInputColour(context_.inputColour);
     // The menus and their items are children now too.
     named_.reindex();
@@ -237,7 +238,7 @@ void MainWindow::applyTexts(const i18n::Catalogue& catalogue)
         if (auto* combo = qobject_cast<QComboBox*>(w))
             line = combo->lineEdit();
         if (line)
-            line->setPlaceholderText(catalogue.text(QLatin1String(id)));
+            line->setPlaceholderText(catalogue.plainText(QLatin1String(id)));
     };
     placeholder("ComboBox2", "001642");
     placeholder("ComboBox3", "001634");
@@ -249,7 +250,7 @@ void MainWindow::applyTexts(const i18n::Catalogue& catalogue)
     // Fields whose caption sits elsewhere or nowhere: a screen reader still
     // says what they are for, not only their kind.
     const auto name = [this, &catalogue](const char* control, const char* id) {
-        named_.find<QWidget>(QLatin1String(control))->setAccessibleName(catalogue.text(QLatin1String(id)));
+        named_.find<QWidget>(QLatin1String(control))->setAccessibleName(catalogue.plainText(QLatin1String(id)));
     };
     name("ComboBox2", "001642");
     name("ComboBox3", "001634");
@@ -278,8 +279,10 @@ void MainWindow::applyTexts(const i18n::Catalogue& catalogue)
         label->setBuddy(field);
         field->setAccessibleName(accessibleNameFrom(label->text(), QString()));
     }
-    named_.find<QWidget>(QStringLiteral("ComboBox1"))->setAccessibleName(catalogue.text(QStringLiteral("000070")));
-    named_.find<QWidget>(QStringLiteral("MaskEdit1"))->setAccessibleName(catalogue.text(QStringLiteral("000052")));
+    named_.find<QWidget>(QStringLiteral("ComboBox1"))->setAccessibleName(catalogue.plainText(QStringLiteral("000070")));
+    named_.find<QWidget>(QStringLiteral("MaskEdit1"))->setAccessibleName(catalogue.plainText(QStringLiteral("000052")));
+    // The extra options' heading leads to their first field, which keeps its own name.
+    named_.find<QLabel>(QStringLiteral("Label7"))->setBuddy(named_.find<QWidget>(QStringLiteral("ComboBox5")));
     // An editable list takes the focus in its text field: that field says the name.
     for (QComboBox* combo : findChildren<QComboBox*>()) {
         if (combo->lineEdit())

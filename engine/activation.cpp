@@ -165,6 +165,7 @@ bool Scheduler::activateCountdown()
     run_.netWindowSeconds = run_.remainingSeconds;
     deps_.monitors.startNetWindow();
     lastCheck_ = QDateTime();
+    lastNetRate_.reset();
     lastActionFailed_ = false;
     lastActionTarget_.clear();
     run_.armed = true;

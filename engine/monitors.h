@@ -17,6 +17,13 @@ struct NetUsageSettings {
     std::uint64_t rateKBps = 0;  // Edit10
 };
 
+// What one check of the network window found.
+struct NetUsageCheck {
+    bool met = false;
+    // The average over the window in KB/s; nothing when no adapter was measured.
+    std::optional<std::uint64_t> rateKBps;
+};
+
 class Monitors {
 public:
     virtual ~Monitors() = default;
@@ -29,7 +36,7 @@ public:
     // StartNetWindow: the per-adapter totals start again from zero.
     virtual void startNetWindow() = 0;
     // NetUsageMet over a window of `windowSeconds`.
-    virtual bool netUsageMet(const NetUsageSettings& settings, std::int64_t windowSeconds) = 0;
+    virtual NetUsageCheck netUsageMet(const NetUsageSettings& settings, std::int64_t windowSeconds) = 0;
     // WatchedProgramRunning: whole-text, case-insensitive; true when `by` is None.
     virtual bool watchedProgramRunning(const QString& name, task::WatchBy by) = 0;
     // ListWindowTitles, ListProcessNames (sorted, unique ignoring case) and the

@@ -175,6 +175,9 @@ private:
     bool waitsForMeasurement() const;
     bool waitsForIdleTime() const;
     QString conditionWaitText() const;
+    // The short form of the same for the window's title: what was measured last.
+    QString conditionWaitLead() const;
+    QString netDirectionText() const;
     QString endTimeText(const QDateTime& end) const;
     QString actionCaption() const;
     void showEndedHeadline();
@@ -261,6 +264,8 @@ private:
     bool preActionPending_ = false;
     // The monitored conditions: when the condition was last measured.
     QDateTime lastCheck_;
+    // What the latest check of the network window measured.
+    std::optional<std::uint64_t> lastNetRate_;
     // The latest firing: whether its action failed, and what it acted on
     // (the saved screenshot's path), for the window of an ended run.
     bool lastActionFailed_ = false;

@@ -216,7 +216,9 @@ void Scheduler::refreshTimeDisplays()
                     + formats_.shortTime(end);
 
     const QString caption = actionCaption();
-    const QString& big = c.label8.text;
+    // The title leads with what the run waits for: the time left, or what a
+    // measured condition last found; never the time to its next check.
+    const QString big = measuring ? conditionWaitLead() : c.label8.text;
     if (screensaver) {
         shell.appTitle = c.label1.text;
         shell.appHint = c.label1.text;
@@ -316,17 +318,43 @@ QString Scheduler::conditionWaitText() const
                       {QString::number(deps_.monitors.cpuPercent()), QString::number(run_.cpuThresholdPercent),
                        duration(run_.cpuWindowSeconds, t.cpuWindowUnit)});
     case Condition::NetUsage: {
-        const char* direction = t.netDirection == task::NetDirection::Download ? "001705"
-                                : t.netDirection == task::NetDirection::Upload ? "001706"
-                                                                                : "001707";
-        return fillIn(text(t.netCompare == task::NetCompare::Above ? "002127" : "002126"),
-                      {text(direction), QString::number(wholeNumberOrZero(t.netRate.text)),
-                       duration(run_.netWindowSeconds, task::TimeUnit::Minutes)})
-               + lastCheck;
+        const bool above = t.netCompare == task::NetCompare::Above;
+        const QString limit = QString::number(wholeNumberOrZero(t.netRate.text));
+        const QString window = duration(run_.netWindowSeconds, task::TimeUnit::Minutes);
+        // The rate is known from the first check on; until then, only the wait.
+        if (lastNetRate_)
+            return fillIn(text(above ? "002305" : "002304"),
+                          {netDirectionText(), QString::number(*lastNetRate_), limit, window})
+                   + lastCheck;
+        return fillIn(text(above ? "002127" : "002126"), {netDirectionText(), limit, window}) + lastCheck;
     }
     default:
         return QString();
     }
+}
+
+QString Scheduler::conditionWaitLead() const
+{
+    const task::TaskRecord& t = task();
+    switch (t.condition) {
+    case Condition::AfterProgramEnds:
+        return fillIn(text("002300"), {t.watchedProgram.text});
+    case Condition::CpuUsage:
+        return fillIn(text("002301"), {QString::number(deps_.monitors.cpuPercent())});
+    case Condition::NetUsage:
+        return lastNetRate_ ? fillIn(text("002302"), {netDirectionText(), QString::number(*lastNetRate_)})
+                            : fillIn(text("002303"), {netDirectionText()});
+    default:
+        return QString();
+    }
+}
+
+QString Scheduler::netDirectionText() const
+{
+    const task::NetDirection d = task().netDirection;
+    const char* id = d == task::NetDirection::Download ? "001705" : d == task::NetDirection::Upload ? "001706" : "001707";
+    // The direction's caption, which carries a key letter in the editor.
+    return deps_.catalogue.plainText(QLatin1String(id));
 }
 
 void Scheduler::stamp()
@@ -350,7 +378,9 @@ bool Scheduler::conditionMet()
         s.direction = t.netDirection;
         s.compare = t.netCompare;
         s.rateKBps = static_cast<std::uint64_t>(std::max(0, wholeNumberOrZero(t.netRate.text)));
-        return deps_.monitors.netUsageMet(s, run_.netWindowSeconds);
+        const NetUsageCheck check = deps_.monitors.netUsageMet(s, run_.netWindowSeconds);
+        lastNetRate_ = check.rateKBps;
+        return check.met;
     }
     default:
         return true;

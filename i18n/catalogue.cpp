@@ -49,4 +49,21 @@ QString Catalogue::joined(const QString& first, const QString& second) const
     return text(first) + QStringLiteral("\r\n") + text(second);
 }
 
+QString Catalogue::plainText(const QString& id) const
+{
+    return withoutKeyLetter(text(id));
+}
+
+QString withoutKeyLetter(const QString& caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        plain.append(caption.at(i));
+    }
+    return plain;
+}
+
 }  // namespace zt::i18n

@@ -15,6 +15,9 @@ public:
     QString text(const QString& id) const;
     // Two texts joined by CR LF.
     QString joined(const QString& first, const QString& second) const;
+    // A caption's text where it is shown as plain text (a title, a hint, a
+    // sentence): without the mark of its key letter.
+    QString plainText(const QString& id) const;
     QString languageCode() const { return code_; }
 
     // Texts by case-folded identifier; for a duplicated identifier the entry
@@ -26,5 +29,8 @@ private:
     Texts current_;
     Texts english_;
 };
+
+// `caption` without the "&" that marks its key letter ("&&" stays one "&").
+QString withoutKeyLetter(const QString& caption);
 
 }  // namespace zt::i18n

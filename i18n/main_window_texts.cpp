@@ -120,7 +120,7 @@ constexpr TextIds kControls[] = {
     {"RadioButton16", "001355", "", ""},
     {"CheckBox6", "001360", "001718", ""},
     // watched program
-    {"RadioButton22", "001301", "", ""},
+    {"RadioButton22", "002306", "", ""},
     {"RadioButton23", "001302", "", ""},
     {"Label8", "001698", "", ""},
     {"SpeedButton28", "", "001303", ""},
@@ -217,7 +217,7 @@ QList<ControlText> mainWindowTexts(const Catalogue& catalogue)
         texts.append(control);
     }
     const QString activate = text("000072");
-    texts.append({QStringLiteral("btn_Aktywuj"), activate, activate + QStringLiteral(" (F2)"), {}});
+    texts.append({QStringLiteral("btn_Aktywuj"), activate, withoutKeyLetter(activate) + QStringLiteral(" (F2)"), {}});
     texts.append({QStringLiteral("Edit7"), std::nullopt, QStringLiteral("[1-9999]"), {}});
     for (const ItemIds& list : kLists) {
         QStringList items;

@@ -252,7 +252,7 @@ void AuxiliaryServices::showOpenFailure(const QString& target, const QString& te
 void AuxiliaryServices::showHelpMessage()
 {
     const i18n::Catalogue& catalogue = context_.state.catalogue;
-    showPlainMessage(context_.mainWindow, QMessageBox::Information, catalogue.text(QStringLiteral("001065")),
+    showPlainMessage(context_.mainWindow, QMessageBox::Information, catalogue.plainText(QStringLiteral("001065")),
                      services::helpMessageText(catalogue));
 }
 

@@ -359,6 +359,7 @@ void EditorBinder::refresh()
     refreshClockTimeDay();
     refreshOthers();
     refreshSession();
+    refreshKeyLetterTargets();
     refreshing_ = false;
     Q_EMIT refreshed();
 }
@@ -561,7 +562,7 @@ void EditorBinder::refreshClockTimeDay()
     if (!tomorrow)
         return;
     const task::TimePicker& at = editor_.task().atTime;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = now_ ? now_() : QDateTime::currentDateTime();
     const bool falls = engine::clockTimeFallsTomorrow(now, at.time);
     tomorrow->setVisible(at.visible && falls);
     if (!at.visible) {
@@ -574,6 +575,40 @@ void EditorBinder::refreshClockTimeDay()
     const QDateTime turn = falls ? QDateTime(now.date().addDays(1), QTime(0, 0))
                                  : QDateTime(now.date(), at.time.addMSecs(100)).addMSecs(-1000);
     dayTurns_.start(int(std::clamp<qint64>(now.msecsTo(turn) + 50, 50, 3600 * 1000)));
+}
+
+void EditorBinder::refreshKeyLetterTargets()
+{
+    // The key letter of a heading leads into its choice where the arrow keys
+    // take over: to the chosen one, or the first that can be chosen.
+    const auto into = [](QLabel* heading, QButtonGroup* group) {
+        QAbstractButton* target = group->checkedButton();
+        for (QAbstractButton* b : group->buttons()) {
+            if (!target && b->isEnabled())
+                target = b;
+        }
+        if (heading && target && heading->buddy() != target)
+            heading->setBuddy(target);
+    };
+    into(find<QLabel>(QStringLiteral("Label2")), actions_);
+    into(find<QLabel>(QStringLiteral("Label4")), conditions_);
+    // The time panel's label names the one time picker on show.
+    auto* timeLabel = find<QLabel>(QStringLiteral("SpeedButton1"));
+    QWidget* picker = find<QWidget>(QLatin1String(kPickers[0].name));
+    for (const NamedPicker& p : kPickers) {
+        if ((editor_.task().*(p.member)).visible) {
+            picker = find<QWidget>(QLatin1String(p.name));
+            break;
+        }
+    }
+    if (timeLabel && picker && timeLabel->buddy() != picker)
+        timeLabel->setBuddy(picker);
+}
+
+void EditorBinder::setClock(std::function<QDateTime()> now)
+{
+    now_ = std::move(now);
+    refreshClockTimeDay();
 }
 
 void EditorBinder::refreshOthers()

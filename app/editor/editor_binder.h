@@ -5,6 +5,7 @@
 // No editor rule lives here.
 #include "app/editor/named_children.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QTimer>
@@ -32,6 +33,8 @@ public:
     // The background of the input fields: a custom colour, or the desktop's.
     void setInputColour(std::optional<std::uint32_t> colour);
     void setTwelveHourClock(bool twelveHour);
+    // The wall clock of the "tomorrow" note beside the clock time; the system's when empty.
+    void setClock(std::function<QDateTime()> now);
     // Draws the mark of a field the model holds invalid, beside its colour.
     void setInvalidMarker(std::function<void(QWidget*, bool)> marker) { marker_ = std::move(marker); }
 
@@ -60,6 +63,7 @@ private:
     void refreshSession();
     void moveSharedControls();
     void refreshClockTimeDay();
+    void refreshKeyLetterTargets();
     void paintField(QWidget* widget, bool invalid);
 
     struct PanelGroup {
@@ -80,6 +84,7 @@ private:
     // Wakes the window when a chosen clock time passes today (it then means
     // tomorrow) and at midnight (today again).
     QTimer dayTurns_;
+    std::function<QDateTime()> now_;
 };
 
 }  // namespace zt::app

@@ -52,7 +52,7 @@ void EditorButtons::browseSound()
     const i18n::Catalogue& texts = context_.catalogue;
     const QString current = context_.editor.task().soundFile.text;
     const QString chosen = context_.dialogs.openFile(
-        &window_, texts.text(QStringLiteral("001729")),
+        &window_, texts.plainText(QStringLiteral("001729")),
         {QStringLiteral("MP3, WAV (*.mp3 *.MP3 *.wav *.WAV)"), texts.text(QStringLiteral("001012")) + QStringLiteral(" (*)")},
         current.isEmpty() ? QString() : QFileInfo(current).absolutePath());
     if (!chosen.isEmpty())
@@ -134,7 +134,7 @@ void EditorButtons::connectHistories()
 void EditorButtons::connectTimeButtons()
 {
     onClick("SpeedButton9", [this] { task::ResetPickerTime(context_.editor); });
-    onClick("SpeedButton16", [this] { task::SetPickerTimeToNow(context_.editor, QDateTime::currentDateTime()); });
+    onClick("SpeedButton16", [this] { task::SetPickerTimeToNow(context_.editor, context_.currentTime()); });
 }
 
 void EditorButtons::connectOthers()

@@ -6,6 +6,7 @@
 #include "task/autoload.h"
 #include "task/scheme_library.h"
 
+#include <QDateTime>
 #include <QPoint>
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,9 @@ struct EditorContext {
     // reported through `autoloadChanged`.
     task::AutoloadChoice autoload;
     std::function<void(const task::AutoloadChoice&)> autoloadChanged;
+    // The wall clock the editor's notes of the day follow; the system's when empty.
+    std::function<QDateTime()> now;
+    QDateTime currentTime() const { return now ? now() : QDateTime::currentDateTime(); }
     bool twelveHourClock = false;
     // The custom input-field colour (00BBGGRR); nothing keeps the desktop's.
     std::optional<std::uint32_t> inputColour;

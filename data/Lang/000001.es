@@ -1,6 +1,6 @@
-000002Ayuda
-000003Opciones
-000004Acción
+000002&Ayuda
+000003&Opciones
+000004Acció&n
 000005Apagar
 000006Cerrar sesión
 000007Reiniciar
@@ -10,37 +10,37 @@
 000020Mostrar un mensaje
 000021Reproducir un sonido
 000022Ejecutar un programa
-000030Examinar...
-000031Repetir el sonido hasta que se detenga
-000040Condición
+000030E&xaminar...
+000031Repetir el &sonido hasta que se detenga
+000040&Condición
 000042A la hora
 000043Tras un intervalo de
 000044Cíclicamente, cada
 000045Tras cada periodo de inactividad de
-000046Predefinidos
-000047Poner a cero
+000046Pre&definidos
+000047&Poner a cero
 000048Tras un periodo de inactividad de
-000050Opciones adicionales
-000051Capturar la pantalla antes de la acción
-000052Proteger con contraseña:
-000054Conservar la configuración de la tarea
+000050Opc&iones adicionales
+000051Capturar &la pantalla antes de la acción
+000052Prote&ger con contraseña:
+000054Conservar la config&uración de la tarea
 000055Carga del procesador
 000060Mostrar la ventana de cuenta atrás
 000061Minimizar a la barra de tareas
 000062Minimizar a la bandeja
 000063Ocultar de la barra de tareas
-000070Esquemas:
-000071Accesos directos
-000072Activar
-000075Eliminar
-000076Eliminar todos
-000077Guardar
-000078Guardar como...
-000080Hora
+000070Es&quemas:
+000071Accesos di&rectos
+000072Acti&var
+000075&Eliminar
+000076Eliminar &todos
+000077&Guardar
+000078Guardar &como...
+000080&Hora
 000095Error
 000096No se ha podido guardar el esquema en el archivo:
 000098Poner la hora actual
-000099Cerrar Zentor Timer después de la acción
+000099Cerrar &Zentor Timer después de la acción
 000100Configuración global
 000101Idioma
 000102Captura de pantalla antes de la acción
@@ -69,7 +69,7 @@
 000202La acción ocurriría en menos de 2 segundos. Elija una hora posterior o un periodo más largo.
 000203No se puede activar la tarea
 000204Elija la combinación de teclas que se pulsará.
-000220No mostrar la ventana de resultado
+000220No &mostrar la ventana de resultado
 000300Cuenta atrás
 000301&Interrumpir
 000302El equipo se apagará
@@ -95,29 +95,29 @@
 000322en pausa
 000323Tiempo restante. Pulse F para ejecutar la acción ahora.
 000324Tiempo restante. Esta tarea está protegida con contraseña.
-000400Mostrar la ventana
-000401Interrumpir la tarea
-000402Cerrar Zentor Timer
-000403Pausar / reanudar
+000400&Mostrar la ventana
+000401&Interrumpir la tarea
+000402&Cerrar Zentor Timer
+000403&Pausar / reanudar
 000500Contraseña
 000501Introduzca la contraseña de la tarea:
 000502Cancelar
 000505¡Contraseña incorrecta!
 000600Mensaje
-000601Terminar
+000601&Terminar
 000602Interrumpir la tarea (no se volverá a ejecutar)
 000700Sonido
 000701Reproduciendo el archivo de sonido:
-000702Terminar
+000702&Terminar
 000703El archivo de sonido no existe:
 000800Programa ejecutado
 000801Se ha ejecutado el programa:
 000802No se ha podido ejecutar el programa:
-000803Terminar
+000803&Terminar
 000804Se ha cerrado el programa
 000805No se ha podido cerrar el programa
-001001Quitar de la lista
-001002Vaciar la lista
+001001&Quitar de la lista
+001002&Vaciar la lista
 001012Todos los archivos (*.*)
 001013Prueba de sonido
 001014No se puede reproducir el archivo de sonido. Puede estar dañado o tener un formato no admitido.
@@ -127,15 +127,15 @@
 001051Error
 001052Eliminar todos los esquemas
 001053¿Seguro que desea eliminar todos los esquemas?
-001060Página web
-001061¿Echa en falta una función? Díganoslo
-001062Acerca de Zentor Timer
-001063Buscar actualizaciones
-001064Informar de un problema
-001065Ayuda
-001066Preguntas frecuentes (FAQ)
-001067Historial de cambios
-001068Licencia
+001060Página &web
+001061¿&Echa en falta una función? Díganoslo
+001062Acerca &de Zentor Timer
+001063&Buscar actualizaciones
+001064&Informar de un problema
+001065&Ayuda
+001066&Preguntas frecuentes (FAQ)
+001067&Historial de cambios
+001068&Licencia
 001070Se ha creado en el escritorio un acceso directo al esquema.
 001071Acceso directo
 001072Crear un acceso directo que inicie el esquema seleccionado
@@ -145,9 +145,9 @@
 001091Mientras esta tarea esté activa, el salvapantallas permanecerá desactivado. Interrumpa la tarea para que pueda volver a activarse.
 001092El salvapantallas se mantiene desactivado
 001093Pulsar una combinación de teclas
-001094Combinación de teclas que se pulsará:
+001094Combinación de tecla&s que se pulsará:
 001095Se pulsará una combinación de teclas
-001096Traer el programa al frente
+001096Traer el programa al &frente
 001097El programa iniciado recibe el foco del teclado.
 001098Sin marcar: el programa se inicia sin tomar el foco.
 001099No se ha podido leer el archivo de la tarea.
@@ -167,16 +167,16 @@
 001201Esquema no encontrado
 001202no se encuentra en la lista de esquemas.
 001300Cerrar un programa
-001301por el título de la ventana
+001301por &el título de la ventana
 001302por el nombre del archivo
 001303Actualizar la lista de programas en ejecución
-001305Apoyar el programa (donación)
+001305Ap&oyar el programa (donación)
 001330Guardar la captura de pantalla como
-001334Cargar la última tarea usada al iniciar
-001335Configuración global...
-001336Tarea predeterminada
-001337Cargar la tarea predeterminada guardada al iniciar
-001338Guardar ahora la tarea actual como predeterminada
+001334Cargar la ú&ltima tarea usada al iniciar
+001335&Configuración global...
+001336&Tarea predeterminada
+001337Cargar la tarea predeterminada &guardada al iniciar
+001338Guardar &ahora la tarea actual como predeterminada
 001339No se ha podido guardar la captura de pantalla:
 001340Añadir a la lista
 001341Mostrar la lista
@@ -187,27 +187,27 @@
 001346Eliminar el esquema
 001348Marcado: la captura siempre sustituye al mismo archivo. Sin marcar: cada captura se guarda como un archivo nuevo en la carpeta.
 001349Capturar la pantalla
-001350por debajo
+001350por deba&jo
 001351por encima
-001352durante al menos
-001353Umbral en porcentaje:
-001354segundos
+001352duran&te al menos
+001353Um&bral en porcentaje:
+001354segun&dos
 001355minutos
 001358Hacer clic con el ratón
-001360Repetir
+001360Re&petir
 001361Uso de CPU
 001365Se guardará una captura de pantalla en el archivo:
 001366Se guardará una captura de pantalla en la carpeta:
-001369Teclas especiales...
+001369T&eclas especiales...
 001370Está usando la versión más reciente de Zentor Timer.
 001371No se ha podido comprobar si hay una versión nueva.
 001372Compruebe su conexión a Internet o inténtelo de nuevo más tarde.
 001374¿Desea abrir ahora la página de descarga?
-001377Abrir la carpeta de inicio automático
-001378Crear un acceso directo en el escritorio
-001379Crear un acceso directo en el inicio automático
+001377&Abrir la carpeta de inicio automático
+001378Crear un acceso directo en el &escritorio
+001379Crear un acceso directo en el &inicio automático
 001380Cronómetro
-001381Empezar en pausa
+001381Empezar en pau&sa
 001382El cronómetro empieza en pausa y corre en cuanto lo reanude.
 001383Texto que se muestra junto al tiempo transcurrido
 001387Poner a cero el tiempo inicial
@@ -245,28 +245,28 @@
 001620Usar mi propio co&lor en los campos de entrada
 001621Haga clic para elegir el color de los campos de entrada
 001622Volver al color predeterminado
-001623Dejar que los programas se cierren normalmente
+001623Dejar que lo&s programas se cierren normalmente
 001624Los programas pueden pedirle que guarde su trabajo, y el apagado espera a que terminen. Sin marcar: los programas se cierran a la fuerza.
-001625Cortar la alimentación
-001626Dejar que los programas se cierren normalmente
+001625Cortar la alim&entación
+001626D&ejar que los programas se cierren normalmente
 001627Los programas pueden pedirle que guarde su trabajo antes de cerrar la sesión. Sin marcar: los programas se cierran a la fuerza.
-001628Dejar que los programas se cierren normalmente
+001628D&ejar que los programas se cierren normalmente
 001629Los programas pueden pedirle que guarde su trabajo antes del reinicio. Sin marcar: los programas se cierran a la fuerza.
 001630Es&c en la ventana de cuenta atrás interrumpe la tarea
-001631Cero
-001632Hacer clic en un punto fijo
+001631C&ero
+001632Hacer clic en un punto &fijo
 001633Parámetros que se pasan al programa (opcional)
 001634Elija el programa o el documento que se abrirá
 001635Solo con esta contraseña se puede pausar o interrumpir la tarea y cerrar el programa.
 001636Justo antes de la acción se guarda una captura de pantalla, en el lugar indicado en la configuración global.
 001637La acción se ejecuta sin mostrar su ventana de resultado.
 001638Zentor Timer se cierra solo una vez ejecutada la acción.
-001639Cerrar de forma ordenada
+001639Cerrar de &forma ordenada
 001640Pedir a las ventanas del programa que se cierren, como hace su botón de cierre. Sin marcar: el programa se termina de inmediato.
 001641Posición del cursor:
 001642Elija un archivo de sonido (MP3 o WAV)
 001643Indique dónde se guarda la captura; se admiten marcadores de fecha y hora como %Y-%m-%d.
-001645Calidad JPEG:
+001645Calidad JP&EG:
 001648Marcadores de fecha y hora
 001649La carpeta de las capturas puede contener marcadores. Cada vez que se guarda una captura se sustituyen por la fecha y la hora actuales, de modo que, por ejemplo, puede tener una carpeta por día.
 001650Marcadores
@@ -311,13 +311,13 @@
 001692Colaboradores
 001693Traducciones:
 001694Estas personas ayudaron a mejorar Zentor Timer probándolo, informando de problemas y proponiendo ideas. ¡Gracias!
-001696Repetir cada día
+001696Repe&tir cada día
 001697Cuando termine un programa
-001698Programa (título de ventana o nombre de archivo):
+001698Programa (título de ventana o nom&bre de archivo):
 001700La &barra de progreso de la cuenta atrás se llena en lugar de vaciarse
 001703Horas favoritas
 001704Todos los adaptadores
-001705descarga
+001705&descarga
 001706subida
 001707total
 001709Tráfico de red
@@ -333,7 +333,7 @@
 001722Opciones
 001723Usar fuente en negrita
 001725Mostrar un mensaje y reproducir un sonido
-001729Elegir un archivo de sonido...
+001729&Elegir un archivo de sonido...
 001940Quedan %1. Guarde su trabajo ahora.
 001941Cancelar
 001942Posponer 10 minutos
@@ -441,6 +441,13 @@
 002261El escritorio retiró el permiso para enviar teclas y clics del ratón (por ejemplo, al bloquearse la pantalla). Ahora lo pide de nuevo; la acción se realizará en cuanto lo conceda.
 002262El escritorio volvió a no permitir a este programa enviar teclas y clics del ratón. La acción no se ha realizado.
 002263El escritorio no permitió a este programa hacer capturas de pantalla. La tarea sigue, pero la captura previa a la acción fallará.
+002300Esperando a «%1»
+002301Carga del procesador %1 %
+002302Red (%1) %2 KB/s
+002303Red (%1)
+002304Red (%1) %2 KB/s (esperando menos de %3 KB/s de media durante %4)
+002305Red (%1) %2 KB/s (esperando más de %3 KB/s de media durante %4)
+002306por el &título de la ventana
 002350Este escritorio no ofrece a los programas ninguna forma de mantener desactivado el salvapantallas (no hay portal de inhibición).
 002351Ahora no se puede leer el tiempo de inactividad: la tarea no cuenta inactividad hasta que vuelva a poder leerlo.
 002352En esta sesión de escritorio el programa no ve el puntero del ratón sobre las ventanas de otros programas; escriba las coordenadas del punto.

@@ -1,6 +1,6 @@
-000002Pomoc
-000003Opcje
-000004Akcja
+000002Po&moc
+000003&Opcje
+000004&Akcja
 000005Wyłącz komputer
 000006Wyloguj
 000007Uruchom ponownie
@@ -10,37 +10,37 @@
 000020Pokaż komunikat
 000021Odtwórz dźwięk
 000022Uruchom program
-000030Przeglądaj...
-000031Powtarzaj dźwięk aż do zatrzymania
-000040Warunek
+000030Przeg&lądaj...
+000031&Powtarzaj dźwięk aż do zatrzymania
+000040Wa&runek
 000042O godzinie
 000043Po upływie
 000044Cyklicznie, co
 000045Po każdym okresie bezczynności
-000046Szybki wybór
-000047Zeruj
+000046Szybki &wybór
+000047Zeru&j
 000048Po okresie bezczynności
-000050Opcje dodatkowe
-000051Zrób zrzut ekranu przed akcją
-000052Chroń hasłem:
-000054Zachowaj ustawienia zadania
+000050Opcje &dodatkowe
+000051Zró&b zrzut ekranu przed akcją
+000052C&hroń hasłem:
+000054Zachowaj &ustawienia zadania
 000055Obciążenie procesora
 000060Pokaż okno odliczania
 000061Minimalizuj do paska zadań
 000062Minimalizuj do zasobnika
 000063Nie pokazuj na pasku zadań
-000070Schematy:
-000071Skróty
-000072Aktywuj
-000075Usuń
-000076Usuń wszystkie
-000077Zapisz
-000078Zapisz jako...
-000080Czas
+000070&Schematy:
+000071Skró&ty
+000072A&ktywuj
+000075&Usuń
+000076Usuń &wszystkie
+000077&Zapisz
+000078Zapisz &jako...
+000080&Czas
 000095Błąd
 000096Nie udało się zapisać schematu do pliku:
 000098Ustaw bieżącą godzinę
-000099Zamknij Zentor Timer po wykonaniu akcji
+000099Zamkn&ij Zentor Timer po wykonaniu akcji
 000100Ustawienia globalne
 000101Język
 000102Zrzut ekranu przed akcją
@@ -69,7 +69,7 @@
 000202Akcja wypadłaby za mniej niż 2 sekundy. Wybierz późniejszą godzinę lub dłuższy czas.
 000203Nie można aktywować zadania
 000204Wybierz kombinację klawiszy do naciśnięcia.
-000220Nie pokazuj okna wyniku
+000220Nie pokazuj okna w&yniku
 000300Odliczanie
 000301&Przerwij
 000302Komputer zostanie wyłączony
@@ -95,29 +95,29 @@
 000322wstrzymane
 000323Pozostały czas. Naciśnij F, aby wykonać akcję od razu.
 000324Pozostały czas. To zadanie jest chronione hasłem.
-000400Pokaż okno
-000401Przerwij zadanie
-000402Zamknij Zentor Timer
-000403Wstrzymaj / wznów
+000400&Pokaż okno
+000401P&rzerwij zadanie
+000402&Zamknij Zentor Timer
+000403&Wstrzymaj / wznów
 000500Hasło
 000501Podaj hasło zadania:
 000502Anuluj
 000505Błędne hasło!
 000600Komunikat
-000601Zakończ
+000601&Zakończ
 000602Przerwij zadanie (nie zostanie już powtórzone)
 000700Dźwięk
 000701Odtwarzany plik dźwiękowy:
-000702Zakończ
+000702&Zakończ
 000703Plik dźwiękowy nie istnieje:
 000800Uruchomiono program
 000801Program został uruchomiony:
 000802Nie udało się uruchomić programu:
-000803Zakończ
+000803&Zakończ
 000804Program został zamknięty
 000805Nie udało się zamknąć programu
-001001Usuń z listy
-001002Wyczyść listę
+001001&Usuń z listy
+001002&Wyczyść listę
 001012Wszystkie pliki (*.*)
 001013Odsłuch dźwięku
 001014Nie można odtworzyć pliku dźwiękowego. Może być uszkodzony lub mieć nieobsługiwany format.
@@ -127,15 +127,15 @@
 001051Błąd
 001052Usuń wszystkie schematy
 001053Czy na pewno usunąć wszystkie schematy?
-001060Strona domowa
-001061Brakuje funkcji? Napisz do nas
-001062O programie Zentor Timer
-001063Sprawdź aktualizacje
-001064Zgłoś problem
-001065Pomoc
-001066Najczęściej zadawane pytania (FAQ)
-001067Historia zmian
-001068Licencja
+001060&Strona domowa
+001061&Brakuje funkcji? Napisz do nas
+001062&O programie Zentor Timer
+001063Sprawdź &aktualizacje
+001064&Zgłoś problem
+001065&Pomoc
+001066&Najczęściej zadawane pytania (FAQ)
+001067&Historia zmian
+001068&Licencja
 001070Na pulpicie utworzono skrót do schematu.
 001071Skrót
 001072Utwórz skrót uruchamiający wybrany schemat
@@ -145,9 +145,9 @@
 001091Dopóki to zadanie jest aktywne, wygaszacz ekranu pozostaje wyłączony. Przerwij zadanie, aby znów mógł się włączać.
 001092Wygaszacz ekranu pozostaje wyłączony
 001093Naciśnij kombinację klawiszy
-001094Kombinacja klawiszy do naciśnięcia:
+001094Kombinacja k&lawiszy do naciśnięcia:
 001095Zostanie naciśnięta kombinacja klawiszy
-001096Przenieś program na wierzch
+001096&Przenieś program na wierzch
 001097Uruchomiony program przejmuje fokus klawiatury.
 001098Niezaznaczone: program uruchamia się bez przejmowania fokusu.
 001099Nie udało się odczytać pliku zadania.
@@ -167,16 +167,16 @@
 001201Nie znaleziono schematu
 001202nie został znaleziony na liście schematów.
 001300Zamknij program
-001301według tytułu okna
+001301wedłu&g tytułu okna
 001302według nazwy pliku programu
 001303Odśwież listę uruchomionych programów
-001305Wesprzyj program (dotacja)
+001305&Wesprzyj program (dotacja)
 001330Zapisz zrzut ekranu jako
-001334Wczytuj ostatnio użyte zadanie przy starcie
-001335Ustawienia globalne...
-001336Zadanie domyślne
-001337Wczytuj zapisane zadanie domyślne przy starcie
-001338Zapisz teraz bieżące zadanie jako domyślne
+001334Wczytuj &ostatnio użyte zadanie przy starcie
+001335&Ustawienia globalne...
+001336&Zadanie domyślne
+001337Wczytuj &zapisane zadanie domyślne przy starcie
+001338Zapisz &teraz bieżące zadanie jako domyślne
 001339Nie udało się zapisać zrzutu ekranu:
 001340Dodaj do listy
 001341Pokaż listę
@@ -187,27 +187,27 @@
 001346Usuń schemat
 001348Zaznaczone: zrzut ekranu zawsze zastępuje ten sam plik. Niezaznaczone: każdy zrzut jest zapisywany jako nowy plik w folderze.
 001349Zapisz zrzut ekranu
-001350poniżej
+001350po&niżej
 001351powyżej
-001352przez co najmniej
-001353Próg w procentach:
-001354sekund
+001352przez &co najmniej
+001353Próg &w procentach:
+001354s&ekund
 001355minut
 001358Kliknij myszą
-001360Powtarzaj
+001360Powtarza&j
 001361Użycie procesora
 001365Zrzut ekranu zostanie zapisany do pliku:
 001366Zrzut ekranu zostanie zapisany w folderze:
-001369Klawisze specjalne...
+001369Klawis&ze specjalne...
 001370Używasz najnowszej wersji Zentor Timer.
 001371Nie udało się sprawdzić, czy jest nowa wersja.
 001372Sprawdź połączenie z Internetem lub spróbuj ponownie później.
 001374Czy otworzyć teraz stronę pobierania?
-001377Otwórz folder autostartu
-001378Utwórz skrót na pulpicie
-001379Utwórz skrót w autostarcie
+001377&Otwórz folder autostartu
+001378Utwórz skrót na &pulpicie
+001379Utwórz skrót w &autostarcie
 001380Stoper
-001381Rozpocznij wstrzymany
+001381Roz&pocznij wstrzymany
 001382Stoper startuje wstrzymany i rusza, gdy go wznowisz.
 001383Tekst pokazywany obok mierzonego czasu
 001387Ustaw czas początkowy na zero
@@ -245,28 +245,28 @@
 001620Używaj własnego &koloru pól wprowadzania
 001621Kliknij, aby wybrać kolor pól wprowadzania
 001622Przywróć kolor domyślny
-001623Pozwól programom zamknąć się normalnie
+001623&Pozwól programom zamknąć się normalnie
 001624Programy mogą poprosić o zapisanie pracy, a wyłączanie na nie zaczeka. Niezaznaczone: programy są zamykane siłą.
-001625Wyłącz zasilanie
-001626Pozwól programom zamknąć się normalnie
+001625Wyłącz zasi&lanie
+001626&Pozwól programom zamknąć się normalnie
 001627Programy mogą poprosić o zapisanie pracy przed wylogowaniem. Niezaznaczone: programy są zamykane siłą.
-001628Pozwól programom zamknąć się normalnie
+001628&Pozwól programom zamknąć się normalnie
 001629Programy mogą poprosić o zapisanie pracy przed ponownym uruchomieniem. Niezaznaczone: programy są zamykane siłą.
 001630Es&c w oknie odliczania przerywa zadanie
-001631Zeruj
-001632Kliknij w stałym punkcie
+001631&Zeruj
+001632Kliknij w stałym &punkcie
 001633Parametry przekazywane programowi (opcjonalnie)
 001634Wybierz program lub dokument do otwarcia
 001635Wstrzymanie lub przerwanie zadania oraz zamknięcie programu wymagają tego hasła.
 001636Tuż przed akcją zapisywany jest zrzut ekranu, w miejscu ustawionym w ustawieniach globalnych.
 001637Akcja jest wykonywana bez pokazywania okna wyniku.
 001638Zentor Timer zamyka się po wykonaniu akcji.
-001639Zamknij łagodnie
+001639&Zamknij łagodnie
 001640Poproś okna programu o zamknięcie, tak jak robi to przycisk zamykania. Niezaznaczone: program jest kończony natychmiast.
 001641Pozycja kursora:
 001642Wybierz plik dźwiękowy (MP3 lub WAV)
 001643Wpisz, gdzie zapisać zrzut ekranu; można użyć symboli daty i godziny, np. %Y-%m-%d.
-001645Jakość JPEG:
+001645Jakość JPE&G:
 001648Symbole daty i godziny
 001649Folder zrzutów ekranu może zawierać symbole. Przy każdym zapisie zrzutu są one zastępowane bieżącą datą i godziną, dzięki czemu można na przykład mieć osobny folder na każdy dzień.
 001650Symbole
@@ -311,13 +311,13 @@
 001692Współtwórcy
 001693Tłumaczenia:
 001694Te osoby pomogły ulepszyć Zentor Timer: testowały go, zgłaszały błędy i podsuwały pomysły. Dziękujemy!
-001696Powtarzaj codziennie
+001696Powtarzaj codzi&ennie
 001697Po zakończeniu programu
-001698Program (tytuł okna lub nazwa pliku):
+001698Program (tytuł ok&na lub nazwa pliku):
 001700Pasek postępu odliczania wypełnia &się zamiast opróżniać
 001703Ulubione godziny
 001704Wszystkie karty sieciowe
-001705pobieranie
+001705pobi&eranie
 001706wysyłanie
 001707razem
 001709Ruch sieciowy
@@ -333,7 +333,7 @@
 001722Opcje
 001723Używaj pogrubionej czcionki
 001725Pokaż komunikat i odtwórz dźwięk
-001729Wybierz plik dźwiękowy...
+001729Wybier&z plik dźwiękowy...
 001940Pozostało %1. Zapisz teraz swoją pracę.
 001941Anuluj
 001942Odłóż o 10 minut
@@ -441,6 +441,13 @@
 002261Pulpit cofnął zgodę na wysyłanie klawiszy i kliknięć myszą (na przykład po zablokowaniu ekranu). Teraz prosi o nią ponownie; akcja zostanie wykonana, gdy tylko ją wyrazisz.
 002262Pulpit ponownie nie pozwolił temu programowi wysyłać klawiszy i kliknięć myszą. Akcja nie została wykonana.
 002263Pulpit nie pozwolił temu programowi wykonywać zrzutów ekranu. Zadanie działa, ale zrzut ekranu przed akcją się nie powiedzie.
+002300Czekam na „%1”
+002301Obciążenie procesora %1 %
+002302Sieć (%1) %2 KB/s
+002303Sieć (%1)
+002304Sieć (%1) %2 KB/s (czekam na średnio poniżej %3 KB/s przez %4)
+002305Sieć (%1) %2 KB/s (czekam na średnio powyżej %3 KB/s przez %4)
+002306&według tytułu okna
 002350Ten pulpit nie daje programom możliwości wyłączenia wygaszacza ekranu (brak portalu wstrzymywania wygaszacza).
 002351Czasu bezczynności nie można teraz odczytać: zadanie nie liczy bezczynności, dopóki odczyt znów nie będzie możliwy.
 002352W tej sesji pulpitu program nie widzi wskaźnika myszy nad oknami innych programów; wpisz współrzędne punktu.

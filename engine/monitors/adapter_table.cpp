@@ -71,9 +71,13 @@ void AdapterTable::startWindow()
 bool AdapterTable::usageMet(const NetUsageSettings& settings, std::int64_t windowSeconds)
 {
     refresh();
+    lastRateKBps_.reset();
     if (settings.adapterItem < 0 || settings.direction == task::NetDirection::None)
         return false;
     const std::uint64_t value = measuredNetBytes(records_, settings.adapterItem, settings.direction);
+    if (windowSeconds > 0 && (settings.adapterItem == 0 ? !records_.empty()
+                                                         : std::size_t(settings.adapterItem) <= records_.size()))
+        lastRateKBps_ = (value / std::uint64_t(windowSeconds) + 512) / 1024;
     const std::uint64_t threshold = netThresholdBytes(settings.rateKBps, windowSeconds);
     switch (settings.compare) {
     case task::NetCompare::Below:

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zt::i18n {
@@ -42,6 +43,9 @@ public:
     // NetUsageMet: refreshes, then compares the bytes moved in the window with
     // rate × 1024 × windowSeconds.
     bool usageMet(const NetUsageSettings& settings, std::int64_t windowSeconds);
+    // The average rate the latest usageMet measured, in whole KB/s; nothing
+    // when it had no adapter to measure.
+    std::optional<std::uint64_t> lastRateKBps() const { return lastRateKBps_; }
     // ListAdapters: refreshes; the items of the adapter list ("all adapters"
     // first), or no items when no adapter is known.
     QStringList listItems(const i18n::Catalogue& catalogue);
@@ -53,6 +57,7 @@ public:
 private:
     platform::Network& network_;
     std::vector<TrafficRecord> records_;
+    std::optional<std::uint64_t> lastRateKBps_;
 };
 
 // The bytes a NetUsage test compares, from the records' totals.

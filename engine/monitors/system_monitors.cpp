@@ -18,9 +18,12 @@ std::optional<std::uint8_t> SystemMonitors::cpuSample() const
     return sampler_.percent();
 }
 
-bool SystemMonitors::netUsageMet(const NetUsageSettings& settings, std::int64_t windowSeconds)
+NetUsageCheck SystemMonitors::netUsageMet(const NetUsageSettings& settings, std::int64_t windowSeconds)
 {
-    return adapters_.usageMet(settings, windowSeconds);
+    NetUsageCheck check;
+    check.met = adapters_.usageMet(settings, windowSeconds);
+    check.rateKBps = adapters_.lastRateKBps();
+    return check;
 }
 
 bool SystemMonitors::watchedProgramRunning(const QString& name, task::WatchBy by)

@@ -31,7 +31,7 @@ public:
     std::optional<std::uint32_t> idleSeconds() override { return idle_.idleSeconds(); }
     std::uint8_t cpuPercent() const override { return sampler_.percent(); }
     void startNetWindow() override { adapters_.startWindow(); }
-    bool netUsageMet(const NetUsageSettings& settings, std::int64_t windowSeconds) override;
+    NetUsageCheck netUsageMet(const NetUsageSettings& settings, std::int64_t windowSeconds) override;
     bool watchedProgramRunning(const QString& name, task::WatchBy by) override;
     QStringList windowTitles() override;
     QStringList processNames() override;

@@ -2,12 +2,14 @@
 // and a private session bus with its own accessibility bus (at-spi2-core), read
 // by a real client of that bus (pyatspi). Every control that takes the focus,
 // in every action and condition panel of the main window and in the options
-// dialog, has a name to speak; captions with a key letter keep it unique among
-// the controls on screen together.
+// dialog and in the result windows of a run, has a name to speak; captions with
+// a key letter keep it unique among the controls on screen together, in every
+// language, and the letter reaches its control.
 #include "app/dialogs/auxiliary_services.h"
 #include "app/dialogs/options_dialog.h"
 #include "app/dialogs/pickers.h"
 #include "app/main_window.h"
+#include "app/run/run_view.h"
 #include "app/startup.h"
 #include "app/window_placement.h"
 #include "platform/fake/fakes.h"
@@ -15,8 +17,10 @@
 #include "tests/support/child_process.h"
 #include "tests/support/editor_models.h"
 #include "tests/support/x_server.h"
+#include "tests/unit/engine/scheduler_harness.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -27,8 +31,10 @@
 #include <QJsonObject>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -126,6 +132,18 @@ QStringList repeatedKeyLetters(QWidget* window)
     return repeated;
 }
 
+// Captions on screen that show a key letter with nothing behind it: a label
+// whose mark would be printed as a plain "&".
+QStringList strayKeyLetters(QWidget* window)
+{
+    QStringList stray;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(window) && !label->buddy() && !QKeySequence::mnemonic(label->text()).isEmpty())
+            stray << label->objectName() + QStringLiteral(": ") + label->text();
+    }
+    return stray;
+}
+
 class AccessibilityTest : public ::testing::Test {
 protected:
     virtual QString language() const { return QStringLiteral("en"); }
@@ -221,6 +239,151 @@ TEST_P(OptionsAccessibilityTest, EveryFocusableControlOfTheOptionsDialogHasAName
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OptionsAccessibilityTest, ::testing::Values("EN", "PL", "NL", "ES"));
+
+const char* const kActionRadios[] = {
+    "RadioButton1", "RadioButton3", "RadioButton2", "RadioButton4", "RadioButton5", "RadioButton11",
+    "RadioButton7", "RadioButton28", "RadioButton8", "RadioButton9", "RadioButton17", "RadioButton18",
+    "RadioButton19", "RadioButton20", "RadioButton21", "RadioButton6",
+};
+const char* const kConditionRadios[] = {
+    "rb_ogodzinie", "rb_zaokreslony", "rb_cyklicznie", "rb_bezczynnosc",
+    "rb_po_bezczynnosci", "rb_cpu_uzycie", "rb_po_programie", "rb_net_usage",
+};
+
+class KeyLetterTest : public OptionsAccessibilityTest {};
+
+// The window shows one action's and one condition's options at a time: each
+// pair of them shares the window's letters with the controls always there.
+TEST_P(KeyLetterTest, KeyLettersOfTheMainWindowAreUniqueWhateverItShows)
+{
+    int pairs = 0;
+    for (const char* action : kActionRadios) {
+        auto* a = window->findChild<QRadioButton*>(QLatin1String(action));
+        ASSERT_NE(a, nullptr) << action;
+        if (!a->isEnabled())
+            continue;
+        a->setChecked(true);
+        for (const char* condition : kConditionRadios) {
+            auto* c = window->findChild<QRadioButton*>(QLatin1String(condition));
+            if (!c->isEnabled())
+                continue;
+            c->setChecked(true);
+            QCoreApplication::processEvents();
+            SCOPED_TRACE(std::string(action) + " + " + condition);
+            EXPECT_EQ(repeatedKeyLetters(window.get()), QStringList());
+            EXPECT_EQ(strayKeyLetters(window.get()), QStringList());
+            ++pairs;
+        }
+    }
+    EXPECT_GE(pairs, 16 * 5);
+
+    // Each of the window's menus: its commands' letters differ.
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        SCOPED_TRACE(menu->objectName().toStdString());
+        QHash<QKeySequence, QString> seen;
+        for (QAction* item : menu->actions()) {
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            if (key.isEmpty())
+                continue;
+            EXPECT_FALSE(seen.contains(key)) << item->text().toStdString() << " / " << seen.value(key).toStdString();
+            seen.insert(key, item->text());
+        }
+    }
+}
+
+// Alt and the letter: a field's label puts the focus in the field, a heading
+// on the chosen entry of its group, a check box turns, a button is pressed.
+TEST_P(KeyLetterTest, TheKeyLetterReachesItsControl)
+{
+    window->findChild<QRadioButton*>(QStringLiteral("RadioButton6"))->setChecked(true);
+    window->findChild<QRadioButton*>(QStringLiteral("rb_zaokreslony"))->setChecked(true);
+    QCoreApplication::processEvents();
+    const struct {
+        const char* caption;  // the control that carries the key letter
+        const char* target;   // where the focus lands
+    } cases[] = {
+        {"Label3", "ComboBox1"},        {"Label2", "RadioButton6"}, {"Label4", "rb_zaokreslony"},
+        {"SpeedButton1", "dt_zaokreslony"}, {"Label7", "ComboBox5"},   {"CheckBox5", "CheckBox5"},
+        {"CheckBox2", "CheckBox2"},     {"btn_Aktywuj", "btn_Aktywuj"},
+    };
+    QSignalSpy activations(window->findChild<QAbstractButton*>(QStringLiteral("btn_Aktywuj")), &QAbstractButton::clicked);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        QWidget* carrier = window->findChild<QWidget*>(QLatin1String(c.caption));
+        QWidget* target = window->findChild<QWidget*>(QLatin1String(c.target));
+        ASSERT_TRUE(carrier && target);
+        const QString caption = qobject_cast<QLabel*>(carrier) ? qobject_cast<QLabel*>(carrier)->text()
+                                                               : qobject_cast<QAbstractButton*>(carrier)->text();
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        ASSERT_FALSE(key.isEmpty()) << caption.toStdString();
+        auto* box = qobject_cast<QCheckBox*>(target);
+        const bool wasChecked = box && box->isChecked();
+        window->findChild<QWidget*>(QStringLiteral("ComboBox4"))->setFocus();  // somewhere else first
+        QTest::keyClick(QApplication::focusWidget(), key[0].key(), Qt::AltModifier);
+        QTRY_VERIFY2(QApplication::focusWidget() == target || target->isAncestorOf(QApplication::focusWidget()),
+                     qPrintable(caption));
+        if (box)
+            QTRY_COMPARE(box->isChecked(), !wasChecked);
+    }
+    QTRY_COMPARE(activations.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KeyLetterTest, ::testing::Values("EN", "PL", "NL", "ES"));
+
+// The windows a fired run shows, as the scheduler fills them.
+class ResultWindowsTest : public OptionsAccessibilityTest {};
+
+TEST_P(ResultWindowsTest, ResultWindowsHaveNamesAndUniqueKeyLetters)
+{
+    using task::Action;
+    using Kind = actions::ResultWindowKind;
+    const struct {
+        Action action;
+        Kind kind;
+    } cases[] = {
+        {Action::ShowText, Kind::Message},
+        {Action::PlaySound, Kind::Sound},
+        {Action::RunProgram, Kind::ProgramStarted},
+        {Action::CloseProgram, Kind::ProgramClosed},
+    };
+    window->hide();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.action));
+        engine::testing::Harness h;
+        h.catalogue.load(program + QStringLiteral("/Lang"), language());
+        h.task().delay.time = QTime(0, 0, 2, 1);
+        h.task().action = c.action;
+        h.task().message.text = QStringLiteral("Tea is ready");
+        h.task().soundFile.text = program + QStringLiteral("/Lang/000001.en");  // a file that exists
+        h.task().program.text = QStringLiteral("/usr/bin/true");
+        h.task().closeTarget.text = QStringLiteral("Notes - Editor");
+        h.scheduler.Activate();
+        ASSERT_GT(h.secondsUntilFired(4), 0);
+        QTemporaryDir config;
+        app::run::RunView view{h.catalogue, config.path(), nullptr, nullptr, {}};
+        view.render(h.shown());
+        QWidget& result = view.resultWindow(c.kind);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&result));
+        EXPECT_EQ(repeatedKeyLetters(&result), QStringList());
+        EXPECT_EQ(strayKeyLetters(&result), QStringList());
+        // The finishing button carries a key letter, which presses it.
+        QAbstractButton* finish = result.findChild<QAbstractButton*>(QStringLiteral("SpeedButton2"));
+        ASSERT_NE(finish, nullptr);
+        const QKeySequence key = QKeySequence::mnemonic(finish->text());
+        ASSERT_FALSE(key.isEmpty()) << finish->text().toStdString();
+        if (language() == QLatin1String("en")) {
+            const QJsonArray controls = focusableControls();
+            EXPECT_EQ(namelessIn(controls, result.windowTitle()), QStringList());
+        }
+        result.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&result));
+        QSignalSpy pressed(finish, &QAbstractButton::clicked);
+        QTest::keyClick(&result, key[0].key(), Qt::AltModifier);
+        QTRY_COMPARE(pressed.count(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResultWindowsTest, ::testing::Values("EN", "PL", "NL", "ES"));
 
 // Waits until `name` has an owner on the session bus at `address`.
 bool waitForBusName(const std::string& address, const char* name)

@@ -58,6 +58,7 @@ protected:
         context.configFolder = models->config;
         context.cursorPos = [] { return QPoint(321, 123); };
         context.cpuLoad = [] { return std::optional<std::uint8_t>(42); };
+        context.now = [this] { return clock.now(); };
         context.expandPlaceholders = [](const QString& text) {
             return QString(text).replace(QStringLiteral("%Y"), QStringLiteral("2024"));
         };
@@ -111,6 +112,7 @@ protected:
     std::unique_ptr<EditorModels> models;
     zt::fake::FakeAudioPlayer player;
     zt::fake::FakeShell shell;
+    zt::fake::FakeClock clock;
     ScriptedDialogs dialogs;
     std::unique_ptr<zt::app::MainWindow> window;
     QString commandLine;
@@ -259,6 +261,40 @@ TEST_F(MainWindowTest, EachConditionShowsItsInputs)
     }
     EXPECT_EQ(control<QComboBox>("ComboBox9")->currentText(), QStringLiteral("Notes - Editor"))
         << "the watched-program list is filled from the window titles";
+}
+
+// The note beside the clock time follows the clock: a time already past (or
+// too close to run) today comes tomorrow, a later one today, and midnight
+// turns the answer without a touch.
+TEST_F(MainWindowTest, TheClockTimeSaysTomorrowOnceItHasPassedToday)
+{
+    click("rb_ogodzinie");
+    auto* picker = control<QTimeEdit>("dt_ogodzinie");
+    auto* tomorrow = control<QLabel>("atTimeTomorrow");
+    EXPECT_EQ(tomorrow->text(), QStringLiteral("tomorrow"));
+    const QDate today(2024, 3, 5);
+    const struct {
+        QTime now;
+        QTime at;
+        bool tomorrow;
+    } cases[] = {
+        {QTime(7, 5, 9), QTime(7, 0), true},       {QTime(7, 5, 9), QTime(7, 5, 9), true},
+        {QTime(7, 5, 9), QTime(7, 5, 10), false},  {QTime(7, 5, 9), QTime(23, 0), false},
+        {QTime(23, 59, 30), QTime(0, 0, 10), true}, {QTime(0, 0, 1), QTime(23, 59, 59), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.now.toString().toStdString() + " / " + c.at.toString().toStdString());
+        clock.wall = QDateTime(today, c.now);
+        picker->setTime(c.at.addSecs(1));  // a change, so the editor looks again
+        picker->setTime(c.at);
+        EXPECT_EQ(tomorrow->isVisible(), c.tomorrow);
+    }
+    // Half a second before midnight 23:30 has passed; once the day turns it is ahead.
+    clock.wall = QDateTime(today, QTime(23, 59, 59, 500));
+    picker->setTime(QTime(23, 30));
+    EXPECT_TRUE(tomorrow->isVisible());
+    clock.advanceMs(1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!tomorrow->isVisible(), 10000);
 }
 
 TEST_F(MainWindowTest, ComposedTasksAreSavedAsTheModelWritesThem)

@@ -383,6 +383,81 @@ TEST(RunView, AnEndedRunSaysWhatItDidAndOffersOnlyClose)
     EXPECT_EQ(closing.count(), 1);
 }
 
+// A run that waits for a measurement shows what it waits for and what was
+// measured last, in the window and in its title once minimised; the time to
+// the next check is no headline.
+TEST(RunView, MeasuredConditionsShowWhatTheyWaitForNotTheNextCheck)
+{
+    using task::Condition;
+    using Setup = std::function<void(engine::testing::Harness&)>;
+    const struct {
+        const char* name;
+        Setup setup;
+        int seconds;
+        QString status;
+        QString title;
+    } cases[] = {
+        {"program",
+         [](engine::testing::Harness& h) {
+             h.task().condition = Condition::AfterProgramEnds;
+             h.task().watchedProgram.text = QStringLiteral("firefox");
+             h.task().watchBy = task::WatchBy::FileName;
+             h.task().watchInterval.text = QStringLiteral("5");
+             h.task().watchIntervalUnit = task::TimeUnit::Seconds;
+             h.monitors.runningPrograms = {QStringLiteral("firefox")};
+         },
+         5, QStringLiteral("Waiting for \"firefox\" to end; checked every 5 s, last at 07:05:13"),
+         QStringLiteral("Waiting for \"firefox\"  Lock the screen")},
+        {"processor load",
+         [](engine::testing::Harness& h) {
+             h.task().condition = Condition::CpuUsage;
+             h.task().cpuCompare = task::CpuCompare::Below;
+             h.task().cpuThreshold.text = QStringLiteral("5");
+             h.task().cpuWindow.text = QStringLiteral("60");
+             h.monitors.cpu = 12;
+         },
+         2, QStringLiteral("Processor load 12 % (waiting for below 5 % during 60 s)"),
+         QStringLiteral("Processor load 12 %  Lock the screen")},
+        {"network traffic",
+         [](engine::testing::Harness& h) {
+             h.task().condition = Condition::NetUsage;
+             h.task().netAdapter.selected = 0;
+             h.task().netDirection = task::NetDirection::Total;
+             h.task().netCompare = task::NetCompare::Above;
+             h.task().netRate.text = QStringLiteral("100");
+             h.task().netWindowMinutes.text = QStringLiteral("1");
+             h.monitors.netAnswers = {false};
+             h.monitors.netRate = 7;
+         },
+         60, QStringLiteral("Network (total) 7 KB/s (waiting for above 100 KB/s on average over 1 min), last at 07:06:08"),
+         QStringLiteral("Network (total) 7 KB/s  Lock the screen")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testing::Harness h;
+        h.catalogue.load(QStringLiteral(ZT_SOURCE_DIR "/data/Lang"), QStringLiteral("en"));
+        h.task().action = task::Action::LockComputer;
+        c.setup(h);
+        h.scheduler.Activate();
+        ASSERT_TRUE(h.scheduler.state().armed);
+        h.second(c.seconds);
+
+        QTemporaryDir config;
+        RunView view{h.catalogue, config.path(), nullptr, nullptr, {}};
+        view.render(h.shown());
+        CountdownWindow& w = view.countdown();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        auto* status = w.findChild<QLabel*>(QStringLiteral("statusLine"));
+        EXPECT_TRUE(status->isVisible());
+        EXPECT_EQ(status->text(), c.status);
+        EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("Label8"))->isVisible()) << "no big countdown to the check";
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Countdown"));
+        w.showMinimized();
+        view.render(h.shown());
+        EXPECT_EQ(w.windowTitle(), c.title) << "the taskbar entry of the minimised window";
+    }
+}
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);

@@ -223,6 +223,19 @@ TEST_P(Screenshots, EndedRunsAndMeasuredConditions)
              h.monitors.cpu = 12;
          },
          2},
+        {"countdown-waiting-network",
+         [](engine::testing::Harness& h) {
+             h.task().action = Action::ShutDown;
+             h.task().condition = Condition::NetUsage;
+             h.task().netAdapter.selected = 0;
+             h.task().netDirection = task::NetDirection::Download;
+             h.task().netCompare = task::NetCompare::Below;
+             h.task().netRate.text = QStringLiteral("5");
+             h.task().netWindowMinutes.text = QStringLiteral("1");
+             h.monitors.netAnswers = {false, false};
+             h.monitors.netRate = 34;
+         },
+         61},
     };
     for (const auto& c : cases) {
         LiveRun run(language());

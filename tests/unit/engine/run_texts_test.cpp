@@ -170,6 +170,7 @@ TEST(MeasuredConditions, SayWhatTheyWaitForAndTheLastCheck)
         std::function<void(EnglishHarness&)> setup;
         int seconds;  // to wait before looking
         QString expected;
+        QString title;  // the running title leads with what was measured, not the next check
     };
     const Case cases[] = {
         {"program by file name, before the first check",
@@ -181,7 +182,8 @@ TEST(MeasuredConditions, SayWhatTheyWaitForAndTheLastCheck)
              h.task().watchIntervalUnit = task::TimeUnit::Seconds;
              h.monitors.runningPrograms = {QStringLiteral("firefox")};
          },
-         0, QStringLiteral("Waiting for \"firefox\" to end; checked every 30 s")},
+         0, QStringLiteral("Waiting for \"firefox\" to end; checked every 30 s"),
+         QStringLiteral("Waiting for \"firefox\"  Press a key combination")},
         {"program by file name, after a check that found it",
          [](EnglishHarness& h) {
              h.task().condition = Condition::AfterProgramEnds;
@@ -191,7 +193,8 @@ TEST(MeasuredConditions, SayWhatTheyWaitForAndTheLastCheck)
              h.task().watchIntervalUnit = task::TimeUnit::Minutes;
              h.monitors.runningPrograms = {QStringLiteral("firefox")};
          },
-         120, QStringLiteral("Waiting for \"firefox\" to end; checked every 2 min, last at 07:07:08")},
+         120, QStringLiteral("Waiting for \"firefox\" to end; checked every 2 min, last at 07:07:08"),
+         QStringLiteral("Waiting for \"firefox\"  Press a key combination")},
         {"window by title",
          [](EnglishHarness& h) {
              h.task().condition = Condition::AfterProgramEnds;
@@ -200,7 +203,8 @@ TEST(MeasuredConditions, SayWhatTheyWaitForAndTheLastCheck)
              h.task().watchInterval.text = QStringLiteral("10");
              h.task().watchIntervalUnit = task::TimeUnit::Seconds;
          },
-         0, QStringLiteral("Waiting for the window \"Backup\" to close; checked every 10 s")},
+         0, QStringLiteral("Waiting for the window \"Backup\" to close; checked every 10 s"),
+         QStringLiteral("Waiting for \"Backup\"  Press a key combination")},
         {"processor load below",
          [](EnglishHarness& h) {
              h.task().condition = Condition::CpuUsage;
@@ -209,7 +213,8 @@ TEST(MeasuredConditions, SayWhatTheyWaitForAndTheLastCheck)
              h.task().cpuWindow.text = QStringLiteral("60");
              h.monitors.cpu = 12;
          },
-         3, QStringLiteral("Processor load 12 % (waiting for below 5 % during 60 s)")},
+         3, QStringLiteral("Processor load 12 % (waiting for below 5 % during 60 s)"),
+         QStringLiteral("Processor load 12 %  Press a key combination")},
         {"network above, after a window that was not met",
          [](EnglishHarness& h) {
              h.task().condition = Condition::NetUsage;
@@ -220,7 +225,22 @@ TEST(MeasuredConditions, SayWhatTheyWaitForAndTheLastCheck)
              h.task().netWindowMinutes.text = QStringLiteral("1");
              h.monitors.netAnswers = {false};
          },
-         60, QStringLiteral("Network (upload): waiting for above 100 KB/s on average over 1 min, last at 07:06:08")},
+         60, QStringLiteral("Network (upload): waiting for above 100 KB/s on average over 1 min, last at 07:06:08"),
+         QStringLiteral("Network (upload)  Press a key combination")},
+        {"network below, after a window that measured a rate",
+         [](EnglishHarness& h) {
+             h.task().condition = Condition::NetUsage;
+             h.task().netAdapter.selected = 0;
+             h.task().netDirection = task::NetDirection::Download;
+             h.task().netCompare = task::NetCompare::Below;
+             h.task().netRate.text = QStringLiteral("5");
+             h.task().netWindowMinutes.text = QStringLiteral("1");
+             h.monitors.netAnswers = {false};
+             h.monitors.netRate = 34;
+         },
+         60,
+         QStringLiteral("Network (download) 34 KB/s (waiting for below 5 KB/s on average over 1 min), last at 07:06:08"),
+         QStringLiteral("Network (download) 34 KB/s  Press a key combination")},
     };
     for (const Case& c : cases) {
         EnglishHarness h;
@@ -234,6 +254,7 @@ TEST(MeasuredConditions, SayWhatTheyWaitForAndTheLastCheck)
         EXPECT_TRUE(h.countdown().statusLine.visible) << c.name;
         EXPECT_FALSE(h.countdown().label8.visible) << c.name;
         EXPECT_TRUE(h.shown().shell.trayHint.startsWith(c.expected)) << c.name;
+        EXPECT_EQ(h.shown().shell.appTitle, c.title) << c.name;
     }
 }
 

@@ -21,6 +21,7 @@ public:
     bool idleReadable = true;  // false: the session stopped reporting idle time
     std::uint8_t cpu = 0;
     std::deque<bool> netAnswers;  // consumed front to back; empty: met
+    std::optional<std::uint64_t> netRate;  // what each check measured
     QStringList runningPrograms;
     int netWindowsStarted = 0;
     QStringList calls;
@@ -31,14 +32,14 @@ public:
     }
     std::uint8_t cpuPercent() const override { return cpu; }
     void startNetWindow() override { ++netWindowsStarted; }
-    bool netUsageMet(const NetUsageSettings&, std::int64_t windowSeconds) override
+    NetUsageCheck netUsageMet(const NetUsageSettings&, std::int64_t windowSeconds) override
     {
         calls.append(QStringLiteral("netUsageMet %1").arg(windowSeconds));
         if (netAnswers.empty())
-            return true;
+            return {true, netRate};
         const bool met = netAnswers.front();
         netAnswers.pop_front();
-        return met;
+        return {met, netRate};
     }
     // The interface's contract: the whole name, ignoring letter case.
     bool watchedProgramRunning(const QString& name, task::WatchBy by) override

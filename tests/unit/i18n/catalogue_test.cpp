@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 using zt::i18n::Catalogue;
+using zt::i18n::withoutKeyLetter;
 
 namespace {
 
@@ -23,6 +24,14 @@ TEST(Catalogue, FallsBackToEnglishThenToTheBracketedId)
     EXPECT_EQ(text(catalogue, "000002"), QStringLiteral("Help"));
     EXPECT_EQ(text(catalogue, "001200"), QStringLiteral("[001200]"));
     EXPECT_EQ(catalogue.joined(QStringLiteral("000004"), QStringLiteral("001200")), QStringLiteral("Actie\r\n[001200]"));
+}
+
+TEST(Catalogue, PlainTextDropsTheKeyLetterMark)
+{
+    EXPECT_EQ(withoutKeyLetter(QStringLiteral("Acti&vate")), QStringLiteral("Activate"));
+    EXPECT_EQ(withoutKeyLetter(QStringLiteral("Tom && &Jerry")), QStringLiteral("Tom & Jerry"));
+    EXPECT_EQ(withoutKeyLetter(QStringLiteral("Ends in &")), QStringLiteral("Ends in &"));
+    EXPECT_EQ(withoutKeyLetter(QStringLiteral("Plain")), QStringLiteral("Plain"));
 }
 
 TEST(Catalogue, DuplicateIdResolvesToTheLineThatSortsFirst)

@@ -53,7 +53,8 @@ TEST_F(MainWindowTexts, DerivedAndJoinedTexts)
     const ControlText* activate = find(texts, "btn_Aktywuj");
     ASSERT_TRUE(activate);
     EXPECT_EQ(activate->caption, text("000072"));
-    EXPECT_EQ(activate->hint, text("000072") + QStringLiteral(" (F2)"));
+    EXPECT_EQ(activate->caption, QStringLiteral("Acti&vate"));
+    EXPECT_EQ(activate->hint, QStringLiteral("Activate (F2)")) << "a hint shows no key letter mark";
 
     const ControlText* edit7 = find(texts, "Edit7");
     ASSERT_TRUE(edit7);

@@ -149,7 +149,11 @@ TEST_F(AdapterTableTest, UsageTestComparesStrictlyAgainstRateTimesWindow)
         for (int item : {0, 1}) {
             const NetUsageSettings settings{item, Direction::Download, c.compare, 10};
             EXPECT_EQ(table.usageMet(settings, 60), c.met);
+            // What the window measured, to the nearest KB/s, for the countdown to show.
+            EXPECT_EQ(table.lastRateKBps(), std::optional<std::uint64_t>(10));
         }
+        table.usageMet({2, Direction::Download, c.compare, 10}, 60);
+        EXPECT_EQ(table.lastRateKBps(), std::nullopt) << "no adapter in that place";
     }
 }
 
