@@ -132,7 +132,9 @@ int runApplication(int argc, char** argv, const QuickStart* quick)
         QString refusal = composeQuickTask(model.editor(), quick->task, quick->password, state.catalogue);
         if (refusal.isEmpty()) {
             runs->view().setWarningSink([&refusal](const QString& text) { refusal = text; });
+            runs->view().holdMainWindowBack(true);
             runs->scheduler().Activate();
+            runs->view().holdMainWindowBack(false);
             runs->view().setWarningSink({});
         }
         if (!refusal.isEmpty() || !runs->scheduler().state().armed) {

@@ -138,7 +138,8 @@ platform::NotificationContent Scheduler::warningContent() const
     if (end.date() != now.date())
         c.body += QLatin1Char('\n') + text("000318") + QLatin1Char(' ') + endTimeText(end);
     c.icon = warningIconName(task().action);
-    c.buttons = {{kCancelKey, text("001941")}, {kPostponeKey, text("001942")}};
+    // The same caption is the countdown window's button, with its key letter.
+    c.buttons = {{kCancelKey, text("001941")}, {kPostponeKey, i18n::withoutKeyLetter(text("001942"))}};
     c.critical = true;
     return c;
 }

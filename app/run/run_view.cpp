@@ -191,7 +191,7 @@ void RunView::renderShell(const engine::ShellScreen& shell)
     if (!mainWindow_)
         return;
     mainWindow_->setEnabled(shell.mainWindowEnabled);
-    if (shell.mainWindowVisible && !mainWindow_->isVisible()) {
+    if (shell.mainWindowVisible && !mainWindow_->isVisible() && !mainWindowHeldBack_) {
         setStayOnTop(*mainWindow_, shell.mainWindowOnTop);
         mainWindow_->show();
     } else if (!shell.mainWindowVisible && mainWindow_->isVisible()) {

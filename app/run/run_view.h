@@ -74,6 +74,10 @@ public:
     // While set, the scheduler's warnings go there instead of a message box
     // (a task from the command line reports on the terminal).
     void setWarningSink(std::function<void(const QString& text)> sink) { warningSink_ = std::move(sink); }
+    // While held, the main window is not shown whatever the screen says: a
+    // task from the command line that is refused must end with no window at
+    // all, not one that flashes up while the refusal renders.
+    void holdMainWindowBack(bool held) { mainWindowHeldBack_ = held; }
 
     // Mode 2 needs a tray; without one the run is shown as in mode 1.
     void setTrayAvailableForTesting(std::optional<bool> available) { trayOverride_ = available; }
@@ -95,6 +99,7 @@ private:
     WindowPlacement* placement_;
     Hooks hooks_;
     std::function<void(const QString& text)> warningSink_;
+    bool mainWindowHeldBack_ = false;
     QString configFolder_;
     std::optional<engine::Screen> last_;
     std::unique_ptr<CountdownWindow> countdown_;

@@ -336,7 +336,7 @@
 001729&Elegir un archivo de sonido...
 001940Quedan %1. Guarde su trabajo ahora.
 001941Cancelar
-001942Posponer 10 minutos
+001942&Posponer 10 minutos
 001943¡Guarde su trabajo ahora!
 001944Avisar antes &de apagar
 001945Tiempo de aviso (se&gundos):

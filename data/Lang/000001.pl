@@ -336,7 +336,7 @@
 001729Wybier&z plik dźwiękowy...
 001940Pozostało %1. Zapisz teraz swoją pracę.
 001941Anuluj
-001942Odłóż o 10 minut
+001942&Odłóż o 10 minut
 001943Zapisz teraz swoją pracę!
 001944Os&trzegaj przed wyłączeniem
 001945C&zas ostrzeżenia (sekundy):

@@ -66,10 +66,13 @@ TEST(RunWarning, WithoutANotificationServerTheCountdownComesUpUnfocusedAndPostpo
         std::chrono::seconds(kRunSeconds)))
         << "the countdown window comes out of the taskbar, on top";
     EXPECT_GE(sinceStart.elapsed(), (kRunSeconds - kLeadSeconds - 2) * 1000) << "at the lead time, not before";
-    EXPECT_TRUE(hasState(h, countdown, "_NET_WM_STATE_DEMANDS_ATTENTION")) << h.view.states(countdown).join(u' ').toStdString();
+    // The window manager sets the two states in separate steps.
+    EXPECT_TRUE(waitUntil([&] { return hasState(h, countdown, "_NET_WM_STATE_DEMANDS_ATTENTION"); }))
+        << h.view.states(countdown).join(u' ').toStdString();
     // The warning's line and button take room under the window's controls.
-    const QRect warned = h.view.geometry(countdown);
-    EXPECT_GT(warned.height(), before.height());
+    QRect warned;
+    EXPECT_TRUE(waitUntil([&] { return (warned = h.view.geometry(countdown)).height() > before.height(); }))
+        << warned.height() << " " << before.height();
     QThread::msleep(500);
     EXPECT_EQ(h.view.active(), mine) << "the user's window keeps the focus";
 
