@@ -109,6 +109,8 @@ TEST_F(Installed, LayoutThatDesktopsAndDistributionsExpect)
           "share/doc/zentor-timer/copyright", "share/doc/zentor-timer/changelog.gz"})
         EXPECT_TRUE(QFileInfo(file(QLatin1String(relative))).isFile()) << relative;
     EXPECT_TRUE(QFileInfo(program()).isExecutable());
+    // The update check's network side is opened at its first request, from here.
+    EXPECT_TRUE(QFileInfo(file(QStringLiteral(ZT_MODULE_INSTALL_DIR "/zentor-timer-http.so"))).isFile());
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("share/zentor-timer/Data/local.dat"))))
         << "an installed program keeps the user's files per user";
 
