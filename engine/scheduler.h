@@ -173,6 +173,7 @@ private:
     void updateRemaining();
     void refreshTimeDisplays();
     bool waitsForMeasurement() const;
+    bool countsIdleTime() const;
     bool waitsForIdleTime() const;
     QString conditionWaitText() const;
     // The short form of the same for the window's title: what was measured last.

@@ -87,8 +87,7 @@ void Scheduler::IdleTick()
 {
     // Only the idle conditions count idle seconds; asking the desktop for the
     // idle time is a round trip to the X server or a D-Bus call each second.
-    const Condition condition = task().condition;
-    if (condition != Condition::IdleRepeating && condition != Condition::AfterIdle)
+    if (!countsIdleTime())
         return;
     const std::optional<std::uint32_t> idle = deps_.monitors.idleSeconds();
     if (!idle) {
@@ -273,10 +272,15 @@ void Scheduler::refreshTimeDisplays()
         shell.trayHint += kCrLf + text("000318") + QLatin1Char(' ') + c.label6.text;
 }
 
-bool Scheduler::waitsForIdleTime() const
+bool Scheduler::countsIdleTime() const
 {
     const Condition c = task().condition;
-    return task().action != Action::ScreensaverOff && (c == Condition::AfterIdle || c == Condition::IdleRepeating);
+    return c == Condition::AfterIdle || c == Condition::IdleRepeating;
+}
+
+bool Scheduler::waitsForIdleTime() const
+{
+    return task().action != Action::ScreensaverOff && countsIdleTime();
 }
 
 bool Scheduler::waitsForMeasurement() const

@@ -67,31 +67,22 @@ MessageWindow& RunView::messageWindow()
     return *message_;
 }
 
-StatusWindow& RunView::soundWindow()
+StatusWindow& RunView::statusWindow(std::unique_ptr<StatusWindow>& window, const char* name, ResultWindowKind kind)
 {
-    if (!sound_) {
-        sound_ = std::make_unique<StatusWindow>(QStringLiteral("fm_dzwiek"));
-        resultWindowBuilt(ResultWindowKind::Sound);
+    if (!window) {
+        window = std::make_unique<StatusWindow>(QLatin1String(name));
+        resultWindowBuilt(kind);
     }
-    return *sound_;
+    return *window;
 }
 
-StatusWindow& RunView::programWindow()
-{
-    if (!program_) {
-        program_ = std::make_unique<StatusWindow>(QStringLiteral("fm_program"));
-        resultWindowBuilt(ResultWindowKind::ProgramStarted);
-    }
-    return *program_;
-}
+StatusWindow& RunView::soundWindow() { return statusWindow(sound_, "fm_dzwiek", ResultWindowKind::Sound); }
+
+StatusWindow& RunView::programWindow() { return statusWindow(program_, "fm_program", ResultWindowKind::ProgramStarted); }
 
 StatusWindow& RunView::closeProgramWindow()
 {
-    if (!closeProgram_) {
-        closeProgram_ = std::make_unique<StatusWindow>(QStringLiteral("fm_zakoncz_prg"));
-        resultWindowBuilt(ResultWindowKind::ProgramClosed);
-    }
-    return *closeProgram_;
+    return statusWindow(closeProgram_, "fm_zakoncz_prg", ResultWindowKind::ProgramClosed);
 }
 
 void RunView::resultWindowBuilt(ResultWindowKind kind)

@@ -91,6 +91,7 @@ private:
     void setCountdownTakesFocus(bool takesFocus);
     void renderResults(const engine::Screen& s);
     void resultWindowBuilt(actions::ResultWindowKind kind);
+    StatusWindow& statusWindow(std::unique_ptr<StatusWindow>& window, const char* name, actions::ResultWindowKind kind);
     // The windows that exist, for the calls that reach them all.
     QList<QWidget*> builtWindows() const;
 
