@@ -198,6 +198,10 @@ void OptionsDialog::openDialog()
 
     if (context_.stopStartTimers)
         context_.stopStartTimers();
+    // The fixed size is settled before the native window exists, so it is
+    // created at its size instead of at a default that X may report back later.
+    ensurePolished();
+    layout()->activate();
     show();
     raise();
     activateWindow();
