@@ -86,6 +86,8 @@ void AboutBox::showAbout(const i18n::Catalogue& catalogue, AboutLinks links)
     for (QLabel* line : {ui_->Label7, ui_->Label11, ui_->Label12, ui_->Label13})
         line->setMinimumWidth(width);
 
+    // Created at its size (see OptionsDialog::openDialog).
+    adjustSize();
     show();
     raise();
     activateWindow();
@@ -96,6 +98,7 @@ void AboutBox::showContributors()
     if (!contributors_)
         contributors_ = new ContributorsWindow(this);
     contributors_->applyTexts(*catalogue_);
+    contributors_->adjustSize();
     contributors_->show();
     contributors_->raise();
     contributors_->activateWindow();

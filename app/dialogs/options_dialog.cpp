@@ -198,10 +198,10 @@ void OptionsDialog::openDialog()
 
     if (context_.stopStartTimers)
         context_.stopStartTimers();
-    // The fixed size is settled before the native window exists, so it is
-    // created at its size instead of at a default that X may report back later.
-    ensurePolished();
-    layout()->activate();
+    // Sized before the native window exists, so it is created at its size:
+    // created at the default size and resized at once, a busy machine has shown
+    // it stuck at that default, its contents squeezed into a corner.
+    adjustSize();
     show();
     raise();
     activateWindow();
