@@ -64,6 +64,30 @@ TEST(EndTime, ClockTimeAcrossMidnightSaysTomorrowUntilTheDayTurns)
     EXPECT_EQ(h.countdown().label6.text, QStringLiteral("00:01"));
 }
 
+TEST(EndTime, FollowsAClockSetAndAZoneChangedDuringTheRun)
+{
+    EnglishHarness h;
+    // A fixed offset stands for the system's zone: the same instant can then
+    // be read in another one, as after the user changes the time zone.
+    h.clock.wall = QDateTime(QDate(2024, 3, 5), QTime(7, 5, 9), Qt::OffsetFromUTC, 0);
+    h.task().action = Action::LockComputer;
+    h.task().condition = Condition::AfterDelay;
+    h.task().delay.time = QTime(0, 10, 0, 1);
+    h.scheduler.Activate();
+    h.second();
+    EXPECT_EQ(h.countdown().label6.text, QStringLiteral("07:15"));
+    EXPECT_TRUE(h.countdown().label6.hint.endsWith(QStringLiteral("2024-03-05 07:15")));
+
+    h.clock.wall = h.clock.wall.addSecs(5 * 60);  // the wall clock set forward; the countdown keeps its pace
+    h.second();
+    EXPECT_EQ(h.countdown().label6.text, QStringLiteral("07:20"));
+
+    h.clock.wall = h.clock.wall.toOffsetFromUtc(3600);  // the same instant, an hour east
+    h.second();
+    EXPECT_EQ(h.countdown().label6.text, QStringLiteral("08:20"));
+    EXPECT_TRUE(h.countdown().label6.hint.endsWith(QStringLiteral("2024-03-05 08:20")));
+}
+
 TEST(EndTime, TheWarningBeforeAShutdownNamesTheDayAcrossMidnight)
 {
     EnglishHarness h;
