@@ -5,12 +5,132 @@
 #include "ui_countdown_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QTextLayout>
 #include <algorithm>
 
 namespace zt::app::run {
+
+// The big time's place in the window's layout. A label in a layout has the
+// whole window laid out again for every new text, a second's tick, although a
+// time of the same form takes the same room. The label sits in this slot,
+// outside the layout; the slot stands for it there with the label's own sizes
+// and tells the layout only when those change.
+class BigTimeSlot : public QWidget {
+public:
+    // Takes the label's place in `window`'s layout.
+    BigTimeSlot(QLabel& label, QWidget& window)
+        : QWidget(&window)
+        , label_(label)
+    {
+        setSizePolicy(label.sizePolicy());
+        setMinimumSize(label.minimumSize());
+        setMaximumSize(label.maximumSize());
+        // Replaced first: a child leaving the window leaves its layout too.
+        delete window.layout()->replaceWidget(&label, this);
+        label.setParent(this);
+        label.setGeometry(rect());
+        follow();
+    }
+
+    QSize sizeHint() const override { return hint_; }
+    QSize minimumSizeHint() const override { return minimumHint_; }
+
+    // Whether the label's sizes stay as they are when its text goes from
+    // `before` to `after`: the same text, or the same form (digits in the
+    // same places, the rest alike) in a font whose digits all take the same
+    // room, also beside each other and beside the colon.
+    bool keepsSize(const QString& before, const QString& after) const
+    {
+        if (before == after)
+            return true;
+        if (!evenDigits_ || before.size() != after.size())
+            return false;
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            const QChar b = before[i];
+            const QChar a = after[i];
+            if (b != a && !(isDigit(b) && isDigit(a)))
+                return false;
+        }
+        return true;
+    }
+
+    // Takes the label's sizes again, after a change that may have moved them.
+    void follow()
+    {
+        followPending_ = false;
+        if (label_.font() != measuredFont_) {
+            measuredFont_ = label_.font();
+            evenDigits_ = digitsTakeEvenRoom(measuredFont_);
+        }
+        const QSize hint = label_.sizeHint();
+        const QSize minimumHint = label_.minimumSizeHint();
+        if (hint == hint_ && minimumHint == minimumHint_)
+            return;
+        hint_ = hint;
+        minimumHint_ = minimumHint;
+        updateGeometry();
+    }
+
+    // The label's font or style changed: its sizes are taken once it has
+    // settled them.
+    void followLater() { followPending_ = true; }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // The label asks for a layout on every text; the slot has none.
+        if (event->type() == QEvent::LayoutRequest) {
+            if (followPending_)
+                follow();
+            return true;
+        }
+        return QWidget::event(event);
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        if (followPending_)
+            follow();
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        label_.setGeometry(rect());
+    }
+
+private:
+    static bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+    static bool digitsTakeEvenRoom(const QFont& font)
+    {
+        const QFontMetricsF metrics(font);
+        const QString marks = QStringLiteral("0123456789:");
+        const qreal digit = metrics.horizontalAdvance(QLatin1Char('0'));
+        for (QChar a : marks) {
+            const qreal first = metrics.horizontalAdvance(a);
+            if (isDigit(a) && first != digit)
+                return false;
+            for (QChar b : marks) {
+                if (metrics.horizontalAdvance(QString(a) + b) != first + metrics.horizontalAdvance(b))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    QLabel& label_;
+    QSize hint_;
+    QSize minimumHint_;
+    QFont measuredFont_;
+    bool evenDigits_ = false;
+    bool followPending_ = false;
+};
 
 namespace {
 
@@ -63,6 +183,8 @@ CountdownWindow::CountdownWindow(QWidget* parent)
     // What a measured condition waits for takes the big time's place and room.
     ui_->statusLine->setFixedWidth(ui_->Label8->minimumWidth());
     ui_->statusLine->setMinimumHeight(std::max(ui_->Label8->minimumHeight(), ui_->Label8->sizeHint().height()));
+    // Label8 leaves the layout for its slot, which takes its place and sizes.
+    bigTimeSlot_ = new BigTimeSlot(*ui_->Label8, *this);
     ui_->SpeedButton6->setIcon(picture(Picture::Close));
     ui_->SpeedButton1->setIcon(picture(Picture::Minimize));
     ui_->SpeedButton2->setIcon(picture(Picture::ToTray));
@@ -116,7 +238,11 @@ void CountdownWindow::render(const engine::CountdownScreen& s)
         label4Text_ = ui_->Label4->text();
         elidePath();
     }
+    const bool bigTimeKeepsSize = bigTimeSlot_->keepsSize(ui_->Label8->text(), displayText(s.label8.text));
     showLabel(*ui_->Label8, s.label8);
+    if (!bigTimeKeepsSize)
+        bigTimeSlot_->follow();
+    bigTimeSlot_->setVisible(s.label8.visible);
     showLabel(*ui_->statusLine, s.statusLine);
     showLabel(*ui_->Label5, s.label5);
     showLabel(*ui_->Label6, s.label6);
@@ -181,6 +307,10 @@ bool CountdownWindow::eventFilter(QObject* watched, QEvent* event)
         elidePath();
     if (watched == ui_->Label1 && event->type() == QEvent::Resize)
         fitHeadline();
+    if (watched == ui_->Label8 && bigTimeSlot_
+        && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+            || event->type() == QEvent::ContentsRectChange))
+        bigTimeSlot_->followLater();
     if (event->type() == QEvent::KeyPress && isEnabled()) {
         if (auto key = countdownKey(*static_cast<QKeyEvent*>(event))) {
             Q_EMIT keyPressed(*key);

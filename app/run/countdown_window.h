@@ -15,6 +15,8 @@ class CountdownWindow;
 
 namespace zt::app::run {
 
+class BigTimeSlot;
+
 class CountdownWindow : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +55,8 @@ private:
     void fitHeadline();
 
     std::unique_ptr<Ui::CountdownWindow> ui_;
+    // Label8's place in the layout (see BigTimeSlot).
+    BigTimeSlot* bigTimeSlot_ = nullptr;
     // Label4's whole text; the label shows it shortened in the middle, where
     // a path keeps its folder's start and its file name.
     QString label4Text_;
