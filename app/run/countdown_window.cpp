@@ -4,6 +4,7 @@
 #include "app/run/run_widgets.h"
 #include "ui_countdown_window.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -217,60 +218,82 @@ CountdownWindow::~CountdownWindow() = default;
 
 void CountdownWindow::render(const engine::CountdownScreen& s)
 {
+    using Screen = engine::CountdownScreen;
+    const auto changed = [&](auto Screen::*part) { return !shown_ || !(s.*part == (*shown_).*part); };
     setEnabled(s.enabled);
     // The headline and the path are fitted to the window only when their
     // texts change (or the labels resize): not on every tick.
-    engine::LabelView headline = s.label1;
-    const bool newHeadline = displayText(headline.text) != label1Text_;
-    if (!newHeadline)
-        headline.text = ui_->Label1->text();
-    showLabel(*ui_->Label1, headline);
-    if (newHeadline) {
-        label1Text_ = ui_->Label1->text();
-        fitHeadline();
+    if (changed(&Screen::label1)) {
+        engine::LabelView headline = s.label1;
+        const bool newHeadline = displayText(headline.text) != label1Text_;
+        if (!newHeadline)
+            headline.text = ui_->Label1->text();
+        showLabel(*ui_->Label1, headline);
+        if (newHeadline) {
+            label1Text_ = ui_->Label1->text();
+            fitHeadline();
+        }
     }
-    engine::LabelView path = s.label4;
-    const bool newPath = displayText(path.text) != label4Text_;
-    if (!newPath)
-        path.text = ui_->Label4->text();
-    showLabel(*ui_->Label4, path);
-    if (newPath) {
-        label4Text_ = ui_->Label4->text();
-        elidePath();
+    if (changed(&Screen::label4)) {
+        engine::LabelView path = s.label4;
+        const bool newPath = displayText(path.text) != label4Text_;
+        if (!newPath)
+            path.text = ui_->Label4->text();
+        showLabel(*ui_->Label4, path);
+        if (newPath) {
+            label4Text_ = ui_->Label4->text();
+            elidePath();
+        }
     }
-    const bool bigTimeKeepsSize = bigTimeSlot_->keepsSize(ui_->Label8->text(), displayText(s.label8.text));
-    showLabel(*ui_->Label8, s.label8);
-    if (!bigTimeKeepsSize)
-        bigTimeSlot_->follow();
-    bigTimeSlot_->setVisible(s.label8.visible);
-    showLabel(*ui_->statusLine, s.statusLine);
-    showLabel(*ui_->Label5, s.label5);
-    showLabel(*ui_->Label6, s.label6);
+    if (changed(&Screen::label8)) {
+        const bool bigTimeKeepsSize = bigTimeSlot_->keepsSize(ui_->Label8->text(), displayText(s.label8.text));
+        showLabel(*ui_->Label8, s.label8);
+        if (!bigTimeKeepsSize)
+            bigTimeSlot_->follow();
+        bigTimeSlot_->setVisible(s.label8.visible);
+    }
+    const std::pair<engine::LabelView Screen::*, QLabel*> labels[] = {
+        {&Screen::statusLine, ui_->statusLine},
+        {&Screen::label5, ui_->Label5},
+        {&Screen::label6, ui_->Label6},
+        {&Screen::warningLine, ui_->warningLine},
+    };
+    for (const auto& [part, label] : labels) {
+        if (changed(part))
+            showLabel(*label, s.*part);
+    }
     ui_->XiProgressBar1->setValue(std::clamp(s.progress, 0, 100));
-    setHint(*ui_->XiProgressBar1, s.progressHint);
+    if (changed(&Screen::progressHint))
+        setHint(*ui_->XiProgressBar1, s.progressHint);
 
-    showButton(*ui_->SpeedButton4, s.pauseButton);
+    const std::pair<engine::ButtonView Screen::*, QAbstractButton*> buttons[] = {
+        {&Screen::pauseButton, ui_->SpeedButton4},
+        {&Screen::abortButton, ui_->btn_przerwij},
+        {&Screen::toTaskbarButton, ui_->SpeedButton1},
+        {&Screen::toTrayButton, ui_->SpeedButton2},
+        {&Screen::stopSoundButton, ui_->SpeedButton5},
+        {&Screen::closeAppButton, ui_->SpeedButton6},
+        {&Screen::quietButton, ui_->SpeedButton7},
+        {&Screen::stopwatchResetButton, ui_->SpeedButton10},
+        {&Screen::stayOnTopBox, ui_->CheckBox1},
+        {&Screen::postponeButton, ui_->postponeButton},
+    };
+    for (const auto& [part, button] : buttons) {
+        if (changed(part))
+            showButton(*button, s.*part);
+    }
     if (pauseShowsPlay_ != s.pauseShowsPlay) {
         pauseShowsPlay_ = s.pauseShowsPlay;
         ui_->SpeedButton4->setIcon(picture(s.pauseShowsPlay ? Picture::Play : Picture::Pause));
     }
-    showButton(*ui_->btn_przerwij, s.abortButton);
-    showButton(*ui_->SpeedButton1, s.toTaskbarButton);
-    showButton(*ui_->SpeedButton2, s.toTrayButton);
-    showButton(*ui_->SpeedButton5, s.stopSoundButton);
-    showButton(*ui_->SpeedButton6, s.closeAppButton);
-    showButton(*ui_->SpeedButton7, s.quietButton);
     if (quietShowsSuppressed_ != s.quietShowsSuppressed) {
         quietShowsSuppressed_ = s.quietShowsSuppressed;
         ui_->SpeedButton7->setIcon(picture(s.quietShowsSuppressed ? Picture::QuietOn : Picture::QuietOff));
     }
-    showButton(*ui_->SpeedButton10, s.stopwatchResetButton);
-    showButton(*ui_->CheckBox1, s.stayOnTopBox);
+    // A click toggles the box itself: it shows what the run says again.
     ui_->CheckBox1->setChecked(s.stayOnTopChecked);
-
-    showLabel(*ui_->warningLine, s.warningLine);
-    showButton(*ui_->postponeButton, s.postponeButton);
     ui_->warningBand->setVisible(s.warningLine.visible || s.postponeButton.visible);
+    shown_ = s;
 }
 
 void CountdownWindow::fitHeadline()

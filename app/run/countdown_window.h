@@ -64,6 +64,9 @@ private:
     // only what does not fit in two is left out (its hint has it all).
     QString label1Text_;
     QTimer moveSettled_;
+    // The screen rendered last: a label or button whose part of it is the
+    // same is left as it is (most of them, on a tick).
+    std::optional<engine::CountdownScreen> shown_;
     // The pictures shown, so a tick does not load them again.
     std::optional<bool> pauseShowsPlay_;
     std::optional<bool> quietShowsSuppressed_;
