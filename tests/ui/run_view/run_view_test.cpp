@@ -300,6 +300,36 @@ TEST(RunView, CountdownWindowHasItsSizeAtTheStandardFont)
     EXPECT_EQ(f.view.countdown().size(), QSize(284, 160));
 }
 
+TEST(RunView, TheCountdownWindowFollowsTheRoomTheBigTimeNeeds)
+{
+    ViewFixture f;
+    Screen s = counting();
+    f.view.render(s);
+    CountdownWindow& c = f.view.countdown();
+    QLabel* big = f.label(c, "Label8");
+    // Layout requests are handled by the event loop.
+    const auto settles = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 100 && !done(); ++i)
+            QTest::qWait(20);
+        return done();
+    };
+    const int plain = c.width();
+    s.countdown.label8.text = QStringLiteral("00:09:57");
+    f.view.render(s);
+    QTest::qWait(50);
+    EXPECT_EQ(c.width(), plain);
+
+    s.countdown.label8.text = QStringLiteral("1234567890123:00:00");  // wider than the window was
+    f.view.render(s);
+    EXPECT_TRUE(settles([&] { return c.width() > plain; })) << c.width();
+    EXPECT_GE(big->width(), big->sizeHint().width());
+
+    s.countdown.label8.text = QStringLiteral("00:09:56");
+    f.view.render(s);
+    EXPECT_TRUE(settles([&] { return c.width() == plain; })) << c.width();
+    EXPECT_EQ(big->width(), plain - 12);
+}
+
 TEST(RunView, TheWarningLineAndPostponeButtonTakeRoomOnlyWhileShown)
 {
     ViewFixture f;
