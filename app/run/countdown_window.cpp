@@ -59,6 +59,32 @@ public:
         return true;
     }
 
+    // Where the label's text changes from `before` to `after`, two texts of
+    // the same form (keepsSize): the changed characters with a digit's room
+    // on either side for glyphs that reach past their advance; the whole
+    // label when the text is not simply centred from left to right.
+    QRect changedArea(const QString& before, const QString& after) const
+    {
+        const QRect whole = label_.rect();
+        if ((label_.alignment() & Qt::AlignHorizontal_Mask) != Qt::AlignHCenter || label_.margin() != 0
+            || label_.indent() > 0 || label_.layoutDirection() != Qt::LeftToRight || before.size() != after.size())
+            return whole;
+        qsizetype first = 0;
+        while (first < before.size() && before[first] == after[first])
+            ++first;
+        qsizetype last = before.size() - 1;
+        while (last > first && before[last] == after[last])
+            --last;
+        if (first == before.size())
+            return {};
+        const QFontMetricsF metrics(label_.font());
+        const qreal left = QRectF(label_.contentsRect()).center().x() - metrics.horizontalAdvance(before) / 2;
+        const qreal room = metrics.horizontalAdvance(QLatin1Char('0'));
+        const qreal from = left + metrics.horizontalAdvance(before.left(first)) - room;
+        const qreal to = left + metrics.horizontalAdvance(before.left(last + 1)) + room;
+        return QRectF(from, whole.top(), to - from, whole.height()).toAlignedRect() & whole;
+    }
+
     // Takes the label's sizes again, after a change that may have moved them.
     void follow()
     {
@@ -246,11 +272,27 @@ void CountdownWindow::render(const engine::CountdownScreen& s)
         }
     }
     if (changed(&Screen::label8)) {
-        const bool bigTimeKeepsSize = bigTimeSlot_->keepsSize(ui_->Label8->text(), displayText(s.label8.text));
-        showLabel(*ui_->Label8, s.label8);
-        if (!bigTimeKeepsSize)
-            bigTimeSlot_->follow();
-        bigTimeSlot_->setVisible(s.label8.visible);
+        QLabel& big = *ui_->Label8;
+        const QString before = big.text();
+        const QString after = displayText(s.label8.text);
+        const bool bigTimeKeepsSize = bigTimeSlot_->keepsSize(before, after);
+        engine::LabelView sameText = s.label8;
+        if (shown_)
+            sameText.text = shown_->label8.text;
+        if (bigTimeKeepsSize && shown_ && sameText == shown_->label8 && big.isVisible()) {
+            // A new second: only the characters that changed are painted
+            // again, not the whole big text.
+            const QRect area = bigTimeSlot_->changedArea(before, after);
+            big.setAttribute(Qt::WA_UpdatesDisabled, true);
+            big.setText(after);
+            big.setAttribute(Qt::WA_UpdatesDisabled, false);
+            big.update(area);
+        } else {
+            showLabel(big, s.label8);
+            if (!bigTimeKeepsSize)
+                bigTimeSlot_->follow();
+            bigTimeSlot_->setVisible(s.label8.visible);
+        }
     }
     const std::pair<engine::LabelView Screen::*, QLabel*> labels[] = {
         {&Screen::statusLine, ui_->statusLine},

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -328,6 +329,25 @@ TEST(RunView, TheCountdownWindowFollowsTheRoomTheBigTimeNeeds)
     f.view.render(s);
     EXPECT_TRUE(settles([&] { return c.width() == plain; })) << c.width();
     EXPECT_EQ(big->width(), plain - 12);
+}
+
+TEST(RunView, TheBigTimeOnScreenIsTheWholeNewTime)
+{
+    ViewFixture f;
+    Screen s = counting();
+    f.view.render(s);
+    CountdownWindow& c = f.view.countdown();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    // A new second repaints what changed; the screen must show the window as
+    // it draws itself whole.
+    for (const char* time : {"00:09:57", "00:09:50", "00:08:59", "00:00:00", "09:59:59", "10:00:00", "11:11:11"}) {
+        s.countdown.label8.text = QLatin1String(time);
+        f.view.render(s);
+        QTest::qWait(100);
+        const QImage shown = c.screen()->grabWindow(c.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = c.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, drawn) << time;
+    }
 }
 
 TEST(RunView, TheWarningLineAndPostponeButtonTakeRoomOnlyWhileShown)
