@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QTextLayout>
 #include <algorithm>
+#include <optional>
 
 namespace zt::app::run {
 
@@ -77,11 +78,27 @@ public:
             --last;
         if (first == before.size())
             return {};
-        const QFontMetricsF metrics(label_.font());
-        const qreal left = QRectF(label_.contentsRect()).center().x() - metrics.horizontalAdvance(before) / 2;
-        const qreal room = metrics.horizontalAdvance(QLatin1Char('0'));
-        const qreal from = left + metrics.horizontalAdvance(before.left(first)) - room;
-        const qreal to = left + metrics.horizontalAdvance(before.left(last + 1)) + room;
+        // Advances of digits and colons add up (keepsSize holds only then):
+        // no text needs shaping here.
+        const auto advance = [this](const QString& text, qsizetype count) -> std::optional<qreal> {
+            qreal sum = 0;
+            for (qsizetype i = 0; i < count; ++i) {
+                if (text[i] == QLatin1Char(':'))
+                    sum += colonAdvance_;
+                else if (isDigit(text[i]))
+                    sum += digitAdvance_;
+                else
+                    return std::nullopt;
+            }
+            return sum;
+        };
+        const std::optional<qreal> width = advance(before, before.size());
+        if (!width || !evenDigits_)
+            return whole;
+        const qreal left = QRectF(label_.contentsRect()).center().x() - *width / 2;
+        const qreal room = digitAdvance_;
+        const qreal from = left + *advance(before, first) - room;
+        const qreal to = left + *advance(before, last + 1) + room;
         return QRectF(from, whole.top(), to - from, whole.height()).toAlignedRect() & whole;
     }
 
@@ -134,11 +151,13 @@ protected:
 private:
     static bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-    static bool digitsTakeEvenRoom(const QFont& font)
+    bool digitsTakeEvenRoom(const QFont& font)
     {
         const QFontMetricsF metrics(font);
         const QString marks = QStringLiteral("0123456789:");
         const qreal digit = metrics.horizontalAdvance(QLatin1Char('0'));
+        digitAdvance_ = digit;
+        colonAdvance_ = metrics.horizontalAdvance(QLatin1Char(':'));
         for (QChar a : marks) {
             const qreal first = metrics.horizontalAdvance(a);
             if (isDigit(a) && first != digit)
@@ -156,6 +175,8 @@ private:
     QSize minimumHint_;
     QFont measuredFont_;
     bool evenDigits_ = false;
+    qreal digitAdvance_ = 0;
+    qreal colonAdvance_ = 0;
     bool followPending_ = false;
 };
 
