@@ -256,6 +256,9 @@ private:
     // Deadline of the countdown: wall-clock time for AtTime, else monotonic ms.
     QDateTime wallDeadline_;
     std::int64_t wallDeadlineMs_ = 0;  // the same since the epoch
+    // The local time's offset from UTC when wallDeadlineMs_ was taken: the
+    // deadline is a clock time, so a new zone under the run moves it.
+    std::int64_t wallDeadlineOffsetMs_ = 0;
     std::int64_t monoDeadlineMs_ = 0;
     struct EndTimeKey {
         std::int64_t endMinute = 0;  // minutes since the epoch

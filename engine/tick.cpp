@@ -26,6 +26,14 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kTwoBlanks = QStringLiteral("  ");
 
+// The local time's offset from UTC, from the reading's own fields: asking its
+// QDateTime would look at the time zone again. A zone changed under the run
+// shows in the reading and so in the offset.
+std::int64_t localOffsetMs(const platform::ClockReading& now)
+{
+    return QDateTime(now.local.date(), now.local.time(), Qt::UTC).toMSecsSinceEpoch() - now.epochMs;
+}
+
 // Whole seconds to a deadline, to the nearest second: a timer that fires a few
 // milliseconds early or late still lands on the intended second.
 std::int32_t secondsLeft(std::int64_t ms)
@@ -74,6 +82,7 @@ void Scheduler::setCountdown(std::int32_t seconds, std::int64_t deadlineOffsetMs
     const platform::ClockReading now = deps_.clock.read();
     wallDeadline_ = now.local.addMSecs(ms);
     wallDeadlineMs_ = now.epochMs + ms;
+    wallDeadlineOffsetMs_ = localOffsetMs(now);
     monoDeadlineMs_ = deps_.clock.monotonicMs() + ms;
 }
 
@@ -124,6 +133,14 @@ void Scheduler::updateRemaining(const platform::ClockReading& now)
         --run_.remainingSeconds;
         return;
     case Condition::AtTime:
+        // Another offset (a new time zone, or a summer-time change) reads the
+        // clock time of the deadline again under the zone's rules of now: the
+        // action comes when the clock shows that time. A summer-time change
+        // leaves the instant as it was.
+        if (const std::int64_t offset = localOffsetMs(now); offset != wallDeadlineOffsetMs_) {
+            wallDeadlineMs_ = wallDeadline_.toMSecsSinceEpoch();
+            wallDeadlineOffsetMs_ = offset;
+        }
         run_.remainingSeconds = secondsLeft(wallDeadlineMs_ - now.epochMs);
         return;
     default:
@@ -308,15 +325,11 @@ QString Scheduler::endTimeText(const QDateTime& end, const QDateTime& now) const
 void Scheduler::showEndTime(const platform::ClockReading& now, bool nextCheck)
 {
     const std::int64_t endMs = now.epochMs + std::int64_t{run_.remainingSeconds} * 1000;
-    // The local time's offset, from its own fields: asking the QDateTime
-    // would look at the time zone again. A zone changed under the run shows
-    // in the reading and so in the offset.
-    const std::int64_t localMs = QDateTime(now.local.date(), now.local.time(), Qt::UTC).toMSecsSinceEpoch();
     EndTimeKey key;
     // Local offsets are whole minutes: the end's minute since the epoch
     // decides its local minute.
     key.endMinute = endMs >= 0 ? endMs / 60000 : (endMs - 59999) / 60000;
-    key.offsetMs = localMs - now.epochMs;
+    key.offsetMs = localOffsetMs(now);
     key.today = now.local.date();
     key.twelveHour = formats_.twelveHour();
     key.nextCheck = nextCheck;
