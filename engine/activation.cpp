@@ -40,6 +40,8 @@ void Scheduler::Activate()
 {
     run_.progressFills = deps_.config.isOn(QStringLiteral("000015"));
     formats_.setTwelveHour(deps_.config.isOn(QStringLiteral("000007")));
+    // A new run formats its end afresh (a catalogue reloaded in the meantime).
+    endTimeShown_.reset();
     screen_.countdown.progress = run_.progressFills ? 0 : 100;
     // A run that ended earlier left the window with its one Close button.
     CountdownScreen& c = screen_.countdown;

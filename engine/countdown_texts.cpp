@@ -1,5 +1,7 @@
 #include "engine/countdown_texts.h"
 
+#include <charconv>
+
 namespace zt::engine {
 
 namespace {
@@ -20,8 +22,21 @@ QString formatHms(std::int64_t seconds)
 
 QString formatTyped(std::int64_t hours, std::int64_t minutes, std::int64_t seconds)
 {
-    return atLeastTwoDigits(hours) + QLatin1Char(':') + atLeastTwoDigits(minutes) + QLatin1Char(':')
-           + atLeastTwoDigits(seconds);
+    // The countdown prints this every second: written digit by digit.
+    if (minutes < 0 || minutes > 99 || seconds < 0 || seconds > 99 || hours < 0)
+        return atLeastTwoDigits(hours) + QLatin1Char(':') + atLeastTwoDigits(minutes) + QLatin1Char(':')
+               + atLeastTwoDigits(seconds);
+    char buf[32];
+    char* end = buf;
+    if (hours < 10)
+        *end++ = '0';
+    end = std::to_chars(end, buf + sizeof buf - 6, hours).ptr;
+    for (const std::int64_t v : {minutes, seconds}) {
+        *end++ = ':';
+        *end++ = char('0' + v / 10);
+        *end++ = char('0' + v % 10);
+    }
+    return QString::fromLatin1(buf, end - buf);
 }
 
 QString cutHeadline(const QString& text)

@@ -21,12 +21,14 @@ struct LabelView {
     bool visible = true;
     bool bold = false;
     bool red = false;  // alert colour instead of the normal text colour
+    bool operator==(const LabelView&) const = default;
 };
 
 struct ButtonView {
     bool visible = true;
     QString caption;
     QString hint;
+    bool operator==(const ButtonView&) const = default;
 };
 
 // Start values (helpers rather than designated initialisers, which would have

@@ -136,7 +136,7 @@ platform::NotificationContent Scheduler::warningContent() const
     const QDateTime now = deps_.clock.now();
     const QDateTime end = now.addSecs(run_.remainingSeconds);
     if (end.date() != now.date())
-        c.body += QLatin1Char('\n') + text("000318") + QLatin1Char(' ') + endTimeText(end);
+        c.body += QLatin1Char('\n') + text("000318") + QLatin1Char(' ') + endTimeText(end, now);
     c.icon = warningIconName(task().action);
     // The same caption is the countdown window's button, with its key letter.
     c.buttons = {{kCancelKey, text("001941")}, {kPostponeKey, i18n::withoutKeyLetter(text("001942"))}};
@@ -247,6 +247,7 @@ void Scheduler::postponeRun()
         return;
     // Moving the deadlines keeps the countdown in step with its ticks.
     wallDeadline_ = wallDeadline_.addSecs(kPostponeSeconds);
+    wallDeadlineMs_ += std::int64_t{kPostponeSeconds} * 1000;
     monoDeadlineMs_ += std::int64_t{kPostponeSeconds} * 1000;
     run_.remainingSeconds += kPostponeSeconds;
     // The moved action is warned at the lead time again, however short the

@@ -170,8 +170,9 @@ private:
 
     // The tick.
     void runTick();
-    void updateRemaining();
+    void updateRemaining(const platform::ClockReading& now);
     void refreshTimeDisplays();
+    void refreshTimeDisplays(const platform::ClockReading& now);
     bool waitsForMeasurement() const;
     bool countsIdleTime() const;
     bool waitsForIdleTime() const;
@@ -179,7 +180,11 @@ private:
     // The short form of the same for the window's title: what was measured last.
     QString conditionWaitLead() const;
     QString netDirectionText() const;
-    QString endTimeText(const QDateTime& end) const;
+    QString endTimeText(const QDateTime& end, const QDateTime& now) const;
+    // The expected end's text and hint, formatted again only when they can
+    // differ: another minute of the end, another day, zone offset, clock
+    // form, language or hint.
+    void showEndTime(const platform::ClockReading& now, bool nextCheck);
     QString actionCaption() const;
     void showEndedHeadline();
     bool askToActivateMissingProgram();
@@ -250,7 +255,23 @@ private:
     bool timers_[5] = {};
     // Deadline of the countdown: wall-clock time for AtTime, else monotonic ms.
     QDateTime wallDeadline_;
+    std::int64_t wallDeadlineMs_ = 0;  // the same since the epoch
+    // The local time's offset from UTC when wallDeadlineMs_ was taken: the
+    // deadline is a clock time, so a new zone under the run moves it.
+    std::int64_t wallDeadlineOffsetMs_ = 0;
     std::int64_t monoDeadlineMs_ = 0;
+    struct EndTimeKey {
+        std::int64_t endMinute = 0;  // minutes since the epoch
+        std::int64_t offsetMs = 0;   // of the local time from UTC, now
+        QDate today;
+        bool twelveHour = false;
+        bool nextCheck = false;
+        QString language;
+        bool operator==(const EndTimeKey&) const = default;
+    };
+    std::optional<EndTimeKey> endTimeShown_;
+    QString endTimeText_;
+    QString endTimeHint_;
     PowerWarningState warning_{deps_.notifications};
     // AtTime: the clock time (with its date) of the round being counted down.
     QDateTime clockRound_;

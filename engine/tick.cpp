@@ -26,6 +26,14 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kTwoBlanks = QStringLiteral("  ");
 
+// The local time's offset from UTC, from the reading's own fields: asking its
+// QDateTime would look at the time zone again. A zone changed under the run
+// shows in the reading and so in the offset.
+std::int64_t localOffsetMs(const platform::ClockReading& now)
+{
+    return QDateTime(now.local.date(), now.local.time(), Qt::UTC).toMSecsSinceEpoch() - now.epochMs;
+}
+
 // Whole seconds to a deadline, to the nearest second: a timer that fires a few
 // milliseconds early or late still lands on the intended second.
 std::int32_t secondsLeft(std::int64_t ms)
@@ -71,7 +79,10 @@ void Scheduler::setCountdown(std::int32_t seconds, std::int64_t deadlineOffsetMs
 {
     run_.remainingSeconds = seconds;
     const std::int64_t ms = std::int64_t{seconds} * 1000 + deadlineOffsetMs;
-    wallDeadline_ = deps_.clock.now().addMSecs(ms);
+    const platform::ClockReading now = deps_.clock.read();
+    wallDeadline_ = now.local.addMSecs(ms);
+    wallDeadlineMs_ = now.epochMs + ms;
+    wallDeadlineOffsetMs_ = localOffsetMs(now);
     monoDeadlineMs_ = deps_.clock.monotonicMs() + ms;
 }
 
@@ -108,7 +119,7 @@ void Scheduler::IdleTick()
     }
 }
 
-void Scheduler::updateRemaining()
+void Scheduler::updateRemaining(const platform::ClockReading& now)
 {
     const task::TaskRecord& t = task();
     switch (t.condition) {
@@ -122,7 +133,15 @@ void Scheduler::updateRemaining()
         --run_.remainingSeconds;
         return;
     case Condition::AtTime:
-        run_.remainingSeconds = secondsLeft(deps_.clock.now().msecsTo(wallDeadline_));
+        // Another offset (a new time zone, or a summer-time change) reads the
+        // clock time of the deadline again under the zone's rules of now: the
+        // action comes when the clock shows that time. A summer-time change
+        // leaves the instant as it was.
+        if (const std::int64_t offset = localOffsetMs(now); offset != wallDeadlineOffsetMs_) {
+            wallDeadlineMs_ = wallDeadline_.toMSecsSinceEpoch();
+            wallDeadlineOffsetMs_ = offset;
+        }
+        run_.remainingSeconds = secondsLeft(wallDeadlineMs_ - now.epochMs);
         return;
     default:
         run_.remainingSeconds = secondsLeft(monoDeadlineMs_ - deps_.clock.monotonicMs());
@@ -132,8 +151,9 @@ void Scheduler::updateRemaining()
 
 void Scheduler::runTick()
 {
-    const QDateTime now = deps_.clock.now();
-    run_.lastTickTime = now;
+    // One reading of the clock for the whole tick (see Clock::read).
+    const platform::ClockReading now = deps_.clock.read();
+    run_.lastTickTime = now.local;
     const Action action = task().action;
     CountdownScreen& c = screen_.countdown;
 
@@ -143,7 +163,7 @@ void Scheduler::runTick()
         c.label4.text = screenshotTarget();
     }
 
-    updateRemaining();
+    updateRemaining(now);
 
     if (run_.cpuActive) {
         const std::uint8_t load = deps_.monitors.cpuPercent();
@@ -152,7 +172,7 @@ void Scheduler::runTick()
             run_.remainingSeconds = run_.cpuWindowSeconds;
     }
 
-    refreshTimeDisplays();
+    refreshTimeDisplays(now);
     updatePowerWarning();
 
     if (run_.remainingSeconds <= 0)
@@ -179,9 +199,13 @@ QString Scheduler::actionCaption() const
 
 void Scheduler::refreshTimeDisplays()
 {
+    refreshTimeDisplays(deps_.clock.read());
+}
+
+void Scheduler::refreshTimeDisplays(const platform::ClockReading& now)
+{
     const task::TaskRecord& t = task();
     const Action action = t.action;
-    const QDateTime now = deps_.clock.now();
     CountdownScreen& c = screen_.countdown;
     ShellScreen& shell = screen_.shell;
     const bool screensaver = action == Action::ScreensaverOff;
@@ -208,11 +232,7 @@ void Scheduler::refreshTimeDisplays()
 
     // What a program watch or a network window waits for is its next check;
     // the processor load's end holds only while the load stays as it is.
-    const QDateTime end = now.addSecs(run_.remainingSeconds);
-    const bool nextCheck = t.condition == Condition::AfterProgramEnds || t.condition == Condition::NetUsage;
-    c.label6.text = endTimeText(end);
-    c.label6.hint = text(nextCheck ? "002120" : "000318") + kCrLf + ClockFormats::datePrefix(end)
-                    + formats_.shortTime(end);
+    showEndTime(now, t.condition == Condition::AfterProgramEnds || t.condition == Condition::NetUsage);
 
     const QString caption = actionCaption();
     // The title leads with what the run waits for: the time left, or what a
@@ -297,10 +317,33 @@ bool Scheduler::waitsForMeasurement() const
     }
 }
 
-QString Scheduler::endTimeText(const QDateTime& end) const
+QString Scheduler::endTimeText(const QDateTime& end, const QDateTime& now) const
 {
-    return dayAndTime(end, deps_.clock.now(), formats_, text("002100"),
-                      QLocale(deps_.catalogue.languageCode().toLower()));
+    return dayAndTime(end, now, formats_, text("002100"), QLocale(deps_.catalogue.languageCode().toLower()));
+}
+
+void Scheduler::showEndTime(const platform::ClockReading& now, bool nextCheck)
+{
+    const std::int64_t endMs = now.epochMs + std::int64_t{run_.remainingSeconds} * 1000;
+    EndTimeKey key;
+    // Local offsets are whole minutes: the end's minute since the epoch
+    // decides its local minute.
+    key.endMinute = endMs >= 0 ? endMs / 60000 : (endMs - 59999) / 60000;
+    key.offsetMs = localOffsetMs(now);
+    key.today = now.local.date();
+    key.twelveHour = formats_.twelveHour();
+    key.nextCheck = nextCheck;
+    key.language = deps_.catalogue.languageCode();
+    if (endTimeShown_ != key) {
+        const QDateTime end = now.local.addSecs(run_.remainingSeconds);
+        endTimeText_ = endTimeText(end, now.local);
+        endTimeHint_ = text(nextCheck ? "002120" : "000318") + kCrLf + ClockFormats::datePrefix(end)
+                       + formats_.shortTime(end);
+        endTimeShown_ = std::move(key);
+    }
+    CountdownScreen& c = screen_.countdown;
+    c.label6.text = endTimeText_;
+    c.label6.hint = endTimeHint_;
 }
 
 QString Scheduler::conditionWaitText() const

@@ -4,13 +4,181 @@
 #include "app/run/run_widgets.h"
 #include "ui_countdown_window.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QTextLayout>
 #include <algorithm>
+#include <optional>
 
 namespace zt::app::run {
+
+// The big time's place in the window's layout. A label in a layout has the
+// whole window laid out again for every new text, a second's tick, although a
+// time of the same form takes the same room. The label sits in this slot,
+// outside the layout; the slot stands for it there with the label's own sizes
+// and tells the layout only when those change.
+class BigTimeSlot : public QWidget {
+public:
+    // Takes the label's place in `window`'s layout.
+    BigTimeSlot(QLabel& label, QWidget& window)
+        : QWidget(&window)
+        , label_(label)
+    {
+        setSizePolicy(label.sizePolicy());
+        setMinimumSize(label.minimumSize());
+        setMaximumSize(label.maximumSize());
+        // Replaced first: a child leaving the window leaves its layout too.
+        delete window.layout()->replaceWidget(&label, this);
+        label.setParent(this);
+        label.setGeometry(rect());
+        follow();
+    }
+
+    QSize sizeHint() const override { return hint_; }
+    QSize minimumSizeHint() const override { return minimumHint_; }
+
+    // Whether the label's sizes stay as they are when its text goes from
+    // `before` to `after`: the same text, or the same form (digits in the
+    // same places, the rest alike) in a font whose digits all take the same
+    // room, also beside each other and beside the colon.
+    bool keepsSize(const QString& before, const QString& after) const
+    {
+        if (before == after)
+            return true;
+        if (!evenDigits_ || before.size() != after.size())
+            return false;
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            const QChar b = before[i];
+            const QChar a = after[i];
+            if (b != a && !(isDigit(b) && isDigit(a)))
+                return false;
+        }
+        return true;
+    }
+
+    // Where the label's text changes from `before` to `after`, two texts of
+    // the same form (keepsSize): the changed characters with a digit's room
+    // on either side for glyphs that reach past their advance; the whole
+    // label when the text is not simply centred from left to right.
+    QRect changedArea(const QString& before, const QString& after) const
+    {
+        const QRect whole = label_.rect();
+        if ((label_.alignment() & Qt::AlignHorizontal_Mask) != Qt::AlignHCenter || label_.margin() != 0
+            || label_.indent() > 0 || label_.layoutDirection() != Qt::LeftToRight || before.size() != after.size())
+            return whole;
+        qsizetype first = 0;
+        while (first < before.size() && before[first] == after[first])
+            ++first;
+        qsizetype last = before.size() - 1;
+        while (last > first && before[last] == after[last])
+            --last;
+        if (first == before.size())
+            return {};
+        // Advances of digits and colons add up (keepsSize holds only then):
+        // no text needs shaping here.
+        const auto advance = [this](const QString& text, qsizetype count) -> std::optional<qreal> {
+            qreal sum = 0;
+            for (qsizetype i = 0; i < count; ++i) {
+                if (text[i] == QLatin1Char(':'))
+                    sum += colonAdvance_;
+                else if (isDigit(text[i]))
+                    sum += digitAdvance_;
+                else
+                    return std::nullopt;
+            }
+            return sum;
+        };
+        const std::optional<qreal> width = advance(before, before.size());
+        if (!width || !evenDigits_)
+            return whole;
+        const qreal left = QRectF(label_.contentsRect()).center().x() - *width / 2;
+        const qreal room = digitAdvance_;
+        const qreal from = left + *advance(before, first) - room;
+        const qreal to = left + *advance(before, last + 1) + room;
+        return QRectF(from, whole.top(), to - from, whole.height()).toAlignedRect() & whole;
+    }
+
+    // Takes the label's sizes again, after a change that may have moved them.
+    void follow()
+    {
+        followPending_ = false;
+        if (label_.font() != measuredFont_) {
+            measuredFont_ = label_.font();
+            evenDigits_ = digitsTakeEvenRoom(measuredFont_);
+        }
+        const QSize hint = label_.sizeHint();
+        const QSize minimumHint = label_.minimumSizeHint();
+        if (hint == hint_ && minimumHint == minimumHint_)
+            return;
+        hint_ = hint;
+        minimumHint_ = minimumHint;
+        updateGeometry();
+    }
+
+    // The label's font or style changed: its sizes are taken once it has
+    // settled them.
+    void followLater() { followPending_ = true; }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // The label asks for a layout on every text; the slot has none.
+        if (event->type() == QEvent::LayoutRequest) {
+            if (followPending_)
+                follow();
+            return true;
+        }
+        return QWidget::event(event);
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        if (followPending_)
+            follow();
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        label_.setGeometry(rect());
+    }
+
+private:
+    static bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+    bool digitsTakeEvenRoom(const QFont& font)
+    {
+        const QFontMetricsF metrics(font);
+        const QString marks = QStringLiteral("0123456789:");
+        const qreal digit = metrics.horizontalAdvance(QLatin1Char('0'));
+        digitAdvance_ = digit;
+        colonAdvance_ = metrics.horizontalAdvance(QLatin1Char(':'));
+        for (QChar a : marks) {
+            const qreal first = metrics.horizontalAdvance(a);
+            if (isDigit(a) && first != digit)
+                return false;
+            for (QChar b : marks) {
+                if (metrics.horizontalAdvance(QString(a) + b) != first + metrics.horizontalAdvance(b))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    QLabel& label_;
+    QSize hint_;
+    QSize minimumHint_;
+    QFont measuredFont_;
+    bool evenDigits_ = false;
+    qreal digitAdvance_ = 0;
+    qreal colonAdvance_ = 0;
+    bool followPending_ = false;
+};
 
 namespace {
 
@@ -63,6 +231,8 @@ CountdownWindow::CountdownWindow(QWidget* parent)
     // What a measured condition waits for takes the big time's place and room.
     ui_->statusLine->setFixedWidth(ui_->Label8->minimumWidth());
     ui_->statusLine->setMinimumHeight(std::max(ui_->Label8->minimumHeight(), ui_->Label8->sizeHint().height()));
+    // Label8 leaves the layout for its slot, which takes its place and sizes.
+    bigTimeSlot_ = new BigTimeSlot(*ui_->Label8, *this);
     ui_->SpeedButton6->setIcon(picture(Picture::Close));
     ui_->SpeedButton1->setIcon(picture(Picture::Minimize));
     ui_->SpeedButton2->setIcon(picture(Picture::ToTray));
@@ -95,56 +265,98 @@ CountdownWindow::~CountdownWindow() = default;
 
 void CountdownWindow::render(const engine::CountdownScreen& s)
 {
+    using Screen = engine::CountdownScreen;
+    const auto changed = [&](auto Screen::*part) { return !shown_ || !(s.*part == (*shown_).*part); };
     setEnabled(s.enabled);
     // The headline and the path are fitted to the window only when their
     // texts change (or the labels resize): not on every tick.
-    engine::LabelView headline = s.label1;
-    const bool newHeadline = displayText(headline.text) != label1Text_;
-    if (!newHeadline)
-        headline.text = ui_->Label1->text();
-    showLabel(*ui_->Label1, headline);
-    if (newHeadline) {
-        label1Text_ = ui_->Label1->text();
-        fitHeadline();
+    if (changed(&Screen::label1)) {
+        engine::LabelView headline = s.label1;
+        const bool newHeadline = displayText(headline.text) != label1Text_;
+        if (!newHeadline)
+            headline.text = ui_->Label1->text();
+        showLabel(*ui_->Label1, headline);
+        if (newHeadline) {
+            label1Text_ = ui_->Label1->text();
+            fitHeadline();
+        }
     }
-    engine::LabelView path = s.label4;
-    const bool newPath = displayText(path.text) != label4Text_;
-    if (!newPath)
-        path.text = ui_->Label4->text();
-    showLabel(*ui_->Label4, path);
-    if (newPath) {
-        label4Text_ = ui_->Label4->text();
-        elidePath();
+    if (changed(&Screen::label4)) {
+        engine::LabelView path = s.label4;
+        const bool newPath = displayText(path.text) != label4Text_;
+        if (!newPath)
+            path.text = ui_->Label4->text();
+        showLabel(*ui_->Label4, path);
+        if (newPath) {
+            label4Text_ = ui_->Label4->text();
+            elidePath();
+        }
     }
-    showLabel(*ui_->Label8, s.label8);
-    showLabel(*ui_->statusLine, s.statusLine);
-    showLabel(*ui_->Label5, s.label5);
-    showLabel(*ui_->Label6, s.label6);
+    if (changed(&Screen::label8)) {
+        QLabel& big = *ui_->Label8;
+        const QString before = big.text();
+        const QString after = displayText(s.label8.text);
+        const bool bigTimeKeepsSize = bigTimeSlot_->keepsSize(before, after);
+        engine::LabelView sameText = s.label8;
+        if (shown_)
+            sameText.text = shown_->label8.text;
+        if (bigTimeKeepsSize && shown_ && sameText == shown_->label8 && big.isVisible()) {
+            // A new second: only the characters that changed are painted
+            // again, not the whole big text.
+            const QRect area = bigTimeSlot_->changedArea(before, after);
+            big.setAttribute(Qt::WA_UpdatesDisabled, true);
+            big.setText(after);
+            big.setAttribute(Qt::WA_UpdatesDisabled, false);
+            big.update(area);
+        } else {
+            showLabel(big, s.label8);
+            if (!bigTimeKeepsSize)
+                bigTimeSlot_->follow();
+            bigTimeSlot_->setVisible(s.label8.visible);
+        }
+    }
+    const std::pair<engine::LabelView Screen::*, QLabel*> labels[] = {
+        {&Screen::statusLine, ui_->statusLine},
+        {&Screen::label5, ui_->Label5},
+        {&Screen::label6, ui_->Label6},
+        {&Screen::warningLine, ui_->warningLine},
+    };
+    for (const auto& [part, label] : labels) {
+        if (changed(part))
+            showLabel(*label, s.*part);
+    }
     ui_->XiProgressBar1->setValue(std::clamp(s.progress, 0, 100));
-    setHint(*ui_->XiProgressBar1, s.progressHint);
+    if (changed(&Screen::progressHint))
+        setHint(*ui_->XiProgressBar1, s.progressHint);
 
-    showButton(*ui_->SpeedButton4, s.pauseButton);
+    const std::pair<engine::ButtonView Screen::*, QAbstractButton*> buttons[] = {
+        {&Screen::pauseButton, ui_->SpeedButton4},
+        {&Screen::abortButton, ui_->btn_przerwij},
+        {&Screen::toTaskbarButton, ui_->SpeedButton1},
+        {&Screen::toTrayButton, ui_->SpeedButton2},
+        {&Screen::stopSoundButton, ui_->SpeedButton5},
+        {&Screen::closeAppButton, ui_->SpeedButton6},
+        {&Screen::quietButton, ui_->SpeedButton7},
+        {&Screen::stopwatchResetButton, ui_->SpeedButton10},
+        {&Screen::stayOnTopBox, ui_->CheckBox1},
+        {&Screen::postponeButton, ui_->postponeButton},
+    };
+    for (const auto& [part, button] : buttons) {
+        if (changed(part))
+            showButton(*button, s.*part);
+    }
     if (pauseShowsPlay_ != s.pauseShowsPlay) {
         pauseShowsPlay_ = s.pauseShowsPlay;
         ui_->SpeedButton4->setIcon(picture(s.pauseShowsPlay ? Picture::Play : Picture::Pause));
     }
-    showButton(*ui_->btn_przerwij, s.abortButton);
-    showButton(*ui_->SpeedButton1, s.toTaskbarButton);
-    showButton(*ui_->SpeedButton2, s.toTrayButton);
-    showButton(*ui_->SpeedButton5, s.stopSoundButton);
-    showButton(*ui_->SpeedButton6, s.closeAppButton);
-    showButton(*ui_->SpeedButton7, s.quietButton);
     if (quietShowsSuppressed_ != s.quietShowsSuppressed) {
         quietShowsSuppressed_ = s.quietShowsSuppressed;
         ui_->SpeedButton7->setIcon(picture(s.quietShowsSuppressed ? Picture::QuietOn : Picture::QuietOff));
     }
-    showButton(*ui_->SpeedButton10, s.stopwatchResetButton);
-    showButton(*ui_->CheckBox1, s.stayOnTopBox);
+    // A click toggles the box itself: it shows what the run says again.
     ui_->CheckBox1->setChecked(s.stayOnTopChecked);
-
-    showLabel(*ui_->warningLine, s.warningLine);
-    showButton(*ui_->postponeButton, s.postponeButton);
     ui_->warningBand->setVisible(s.warningLine.visible || s.postponeButton.visible);
+    shown_ = s;
 }
 
 void CountdownWindow::fitHeadline()
@@ -181,6 +393,10 @@ bool CountdownWindow::eventFilter(QObject* watched, QEvent* event)
         elidePath();
     if (watched == ui_->Label1 && event->type() == QEvent::Resize)
         fitHeadline();
+    if (watched == ui_->Label8 && bigTimeSlot_
+        && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+            || event->type() == QEvent::ContentsRectChange))
+        bigTimeSlot_->followLater();
     if (event->type() == QEvent::KeyPress && isEnabled()) {
         if (auto key = countdownKey(*static_cast<QKeyEvent*>(event))) {
             Q_EMIT keyPressed(*key);

@@ -15,6 +15,8 @@ class CountdownWindow;
 
 namespace zt::app::run {
 
+class BigTimeSlot;
+
 class CountdownWindow : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +55,8 @@ private:
     void fitHeadline();
 
     std::unique_ptr<Ui::CountdownWindow> ui_;
+    // Label8's place in the layout (see BigTimeSlot).
+    BigTimeSlot* bigTimeSlot_ = nullptr;
     // Label4's whole text; the label shows it shortened in the middle, where
     // a path keeps its folder's start and its file name.
     QString label4Text_;
@@ -60,6 +64,9 @@ private:
     // only what does not fit in two is left out (its hint has it all).
     QString label1Text_;
     QTimer moveSettled_;
+    // The screen rendered last: a label or button whose part of it is the
+    // same is left as it is (most of them, on a tick).
+    std::optional<engine::CountdownScreen> shown_;
     // The pictures shown, so a tick does not load them again.
     std::optional<bool> pauseShowsPlay_;
     std::optional<bool> quietShowsSuppressed_;

@@ -28,6 +28,9 @@ void setLook(QLabel& label, bool bold, bool red)
 
 QString displayText(QString text)
 {
+    // Called for every text and hint on every tick; most have no line break.
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;

@@ -7,6 +7,12 @@ namespace zt::platform::linux_impl {
 
 QDateTime LinuxClock::now() const { return QDateTime::currentDateTime(); }
 
+ClockReading LinuxClock::read() const
+{
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    return {QDateTime::fromMSecsSinceEpoch(ms), ms};
+}
+
 std::int64_t LinuxClock::monotonicMs() const
 {
     timespec ts{};

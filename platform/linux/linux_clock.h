@@ -8,6 +8,7 @@ namespace zt::platform::linux_impl {
 class LinuxClock : public Clock {
 public:
     QDateTime now() const override;
+    ClockReading read() const override;
     std::int64_t monotonicMs() const override;
     void sleepMs(int ms) override;
 };

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -298,6 +299,55 @@ TEST(RunView, CountdownWindowHasItsSizeAtTheStandardFont)
     ViewFixture f;
     f.view.render(counting());
     EXPECT_EQ(f.view.countdown().size(), QSize(284, 160));
+}
+
+TEST(RunView, TheCountdownWindowFollowsTheRoomTheBigTimeNeeds)
+{
+    ViewFixture f;
+    Screen s = counting();
+    f.view.render(s);
+    CountdownWindow& c = f.view.countdown();
+    QLabel* big = f.label(c, "Label8");
+    // Layout requests are handled by the event loop.
+    const auto settles = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 100 && !done(); ++i)
+            QTest::qWait(20);
+        return done();
+    };
+    const int plain = c.width();
+    s.countdown.label8.text = QStringLiteral("00:09:57");
+    f.view.render(s);
+    QTest::qWait(50);
+    EXPECT_EQ(c.width(), plain);
+
+    s.countdown.label8.text = QStringLiteral("1234567890123:00:00");  // wider than the window was
+    f.view.render(s);
+    EXPECT_TRUE(settles([&] { return c.width() > plain; })) << c.width();
+    EXPECT_GE(big->width(), big->sizeHint().width());
+
+    s.countdown.label8.text = QStringLiteral("00:09:56");
+    f.view.render(s);
+    EXPECT_TRUE(settles([&] { return c.width() == plain; })) << c.width();
+    EXPECT_EQ(big->width(), plain - 12);
+}
+
+TEST(RunView, TheBigTimeOnScreenIsTheWholeNewTime)
+{
+    ViewFixture f;
+    Screen s = counting();
+    f.view.render(s);
+    CountdownWindow& c = f.view.countdown();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    // A new second repaints what changed; the screen must show the window as
+    // it draws itself whole.
+    for (const char* time : {"00:09:57", "00:09:50", "00:08:59", "00:00:00", "09:59:59", "10:00:00", "11:11:11"}) {
+        s.countdown.label8.text = QLatin1String(time);
+        f.view.render(s);
+        QTest::qWait(100);
+        const QImage shown = c.screen()->grabWindow(c.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = c.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, drawn) << time;
+    }
 }
 
 TEST(RunView, TheWarningLineAndPostponeButtonTakeRoomOnlyWhileShown)

@@ -225,6 +225,8 @@ TEST(CountdownTexts, BigTimeAndHeadlineCut)
     EXPECT_EQ(formatHms(25 * 3600), QStringLiteral("25:00:00"));
     EXPECT_EQ(formatHms(100 * 3600 + 61), QStringLiteral("100:01:01"));
     EXPECT_EQ(formatTyped(0, 75, 0), QStringLiteral("00:75:00"));
+    EXPECT_EQ(formatTyped(0, 100, 7), QStringLiteral("00:100:07"));
+    EXPECT_EQ(formatTyped(123456, 5, 59), QStringLiteral("123456:05:59"));
 
     const QString at44(44, QLatin1Char('a'));
     const QString at45(45, QLatin1Char('a'));

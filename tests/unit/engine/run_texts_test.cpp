@@ -7,6 +7,7 @@
 #include "tests/unit/actions/qt_printers.h"
 
 #include <QTemporaryDir>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace zt::engine::testing {
@@ -62,6 +63,74 @@ TEST(EndTime, ClockTimeAcrossMidnightSaysTomorrowUntilTheDayTurns)
 
     h.second(90);  // 00:00:00
     EXPECT_EQ(h.countdown().label6.text, QStringLiteral("00:01"));
+}
+
+TEST(EndTime, FollowsAClockSetAndAZoneChangedDuringTheRun)
+{
+    EnglishHarness h;
+    // A fixed offset stands for the system's zone: the same instant can then
+    // be read in another one, as after the user changes the time zone.
+    h.clock.wall = QDateTime(QDate(2024, 3, 5), QTime(7, 5, 9), Qt::OffsetFromUTC, 0);
+    h.task().action = Action::LockComputer;
+    h.task().condition = Condition::AfterDelay;
+    h.task().delay.time = QTime(0, 10, 0, 1);
+    h.scheduler.Activate();
+    h.second();
+    EXPECT_EQ(h.countdown().label6.text, QStringLiteral("07:15"));
+    EXPECT_TRUE(h.countdown().label6.hint.endsWith(QStringLiteral("2024-03-05 07:15")));
+
+    h.clock.wall = h.clock.wall.addSecs(5 * 60);  // the wall clock set forward; the countdown keeps its pace
+    h.second();
+    EXPECT_EQ(h.countdown().label6.text, QStringLiteral("07:20"));
+
+    h.clock.wall = h.clock.wall.toOffsetFromUtc(3600);  // the same instant, an hour east
+    h.second();
+    EXPECT_EQ(h.countdown().label6.text, QStringLiteral("08:20"));
+    EXPECT_TRUE(h.countdown().label6.hint.endsWith(QStringLiteral("2024-03-05 08:20")));
+}
+
+// A clock time stays a clock time when the system's time zone changes under
+// the run: the action comes when the clock shows it, as it did when each tick
+// asked the zone afresh.
+TEST(ClockTime, ATimeZoneChangedDuringTheRunMovesTheDeadlineWithTheClock)
+{
+    // The process's zone, put back however the test ends.
+    struct Zone {
+        QByteArray saved = qgetenv("TZ");
+        bool wasSet = qEnvironmentVariableIsSet("TZ");
+        void set(const char* zone)
+        {
+            qputenv("TZ", zone);
+            tzset();
+        }
+        ~Zone()
+        {
+            if (wasSet)
+                qputenv("TZ", saved);
+            else
+                qunsetenv("TZ");
+            tzset();
+        }
+    } zone;
+    zone.set("UTC0");
+    EnglishHarness h;
+    h.clock.wall = QDateTime(QDate(2024, 3, 5), QTime(9, 0, 0));
+    h.task().action = Action::LockComputer;
+    h.task().condition = Condition::AtTime;
+    h.task().atTime.time = QTime(11, 0);
+    h.scheduler.Activate();
+    h.second();
+    EXPECT_NEAR(h.scheduler.state().remainingSeconds, 2 * 3600, 5);
+    const QString endBefore = h.countdown().label6.text;
+
+    // The same instant an hour east: the clock now shows 10:00, an hour to 11:00.
+    const qint64 instant = h.clock.wall.toMSecsSinceEpoch();
+    zone.set("XXX-1");
+    h.clock.wall = QDateTime::fromMSecsSinceEpoch(instant);
+    ASSERT_EQ(h.clock.wall.time().hour(), 10);
+    h.second();
+    EXPECT_NEAR(h.scheduler.state().remainingSeconds, 3600, 5);
+    EXPECT_EQ(h.countdown().label6.text, endBefore);
 }
 
 TEST(EndTime, TheWarningBeforeAShutdownNamesTheDayAcrossMidnight)
