@@ -270,28 +270,10 @@ void CountdownWindow::render(const engine::CountdownScreen& s)
     setEnabled(s.enabled);
     // The headline and the path are fitted to the window only when their
     // texts change (or the labels resize): not on every tick.
-    if (changed(&Screen::label1)) {
-        engine::LabelView headline = s.label1;
-        const bool newHeadline = displayText(headline.text) != label1Text_;
-        if (!newHeadline)
-            headline.text = ui_->Label1->text();
-        showLabel(*ui_->Label1, headline);
-        if (newHeadline) {
-            label1Text_ = ui_->Label1->text();
-            fitHeadline();
-        }
-    }
-    if (changed(&Screen::label4)) {
-        engine::LabelView path = s.label4;
-        const bool newPath = displayText(path.text) != label4Text_;
-        if (!newPath)
-            path.text = ui_->Label4->text();
-        showLabel(*ui_->Label4, path);
-        if (newPath) {
-            label4Text_ = ui_->Label4->text();
-            elidePath();
-        }
-    }
+    if (changed(&Screen::label1))
+        showFittedLabel(*ui_->Label1, s.label1, label1Text_, &CountdownWindow::fitHeadline);
+    if (changed(&Screen::label4))
+        showFittedLabel(*ui_->Label4, s.label4, label4Text_, &CountdownWindow::elidePath);
     if (changed(&Screen::label8)) {
         QLabel& big = *ui_->Label8;
         const QString before = big.text();
@@ -357,6 +339,21 @@ void CountdownWindow::render(const engine::CountdownScreen& s)
     ui_->CheckBox1->setChecked(s.stayOnTopChecked);
     ui_->warningBand->setVisible(s.warningLine.visible || s.postponeButton.visible);
     shown_ = s;
+}
+
+void CountdownWindow::showFittedLabel(QLabel& label, const engine::LabelView& view, QString& fullText,
+                                      void (CountdownWindow::*fit)())
+{
+    // The label keeps its fitted form while the full text stays the same.
+    engine::LabelView shown = view;
+    const bool newText = displayText(shown.text) != fullText;
+    if (!newText)
+        shown.text = label.text();
+    showLabel(label, shown);
+    if (newText) {
+        fullText = label.text();
+        (this->*fit)();
+    }
 }
 
 void CountdownWindow::fitHeadline()

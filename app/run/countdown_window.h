@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+class QLabel;
+
 namespace Ui {
 class CountdownWindow;
 }
@@ -51,6 +53,10 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // Shows a label whose text is fitted to the window by `fit`; the fitting
+    // runs only when the full text changes, not on every tick.
+    void showFittedLabel(QLabel& label, const engine::LabelView& view, QString& fullText,
+                         void (CountdownWindow::*fit)());
     void elidePath();
     void fitHeadline();
 
