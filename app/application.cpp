@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/dialogs/auxiliary_services.h"
 #include "app/editor/editor_dialogs.h"
+#include "app/font_warm_up.h"
 #include "app/instances/running_tasks_bar.h"
 #include "app/language_chooser.h"
 #include "app/main_window.h"
@@ -45,7 +46,10 @@ int runApplication(int argc, char** argv, const QuickStart* quick)
 {
     // The scheme is the program's, never one of the toolkit's own options.
     const QString schemeArgument = takeSchemeArgument(argc, argv);
+    FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
+    // Before the first window (the language chooser included) measures text.
+    fontConfig.join();
     QApplication::setApplicationName(QStringLiteral("Zentor Timer"));
     showToolTipsAsPlainText(app);
 

@@ -1,7 +1,7 @@
 #include "app/display_session.h"
 
 #include <QByteArray>
-#include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 namespace zt::app {
 
@@ -18,12 +18,14 @@ std::optional<QString> prepareDisplaySession()
     const QByteArray name = qgetenv("DISPLAY");
     if (name.isEmpty())
         return QStringLiteral("Zentor Timer cannot start: no X11 display is available (DISPLAY is not set).\n") + advice;
-    Display* display = XOpenDisplay(name.constData());
-    if (!display)
+    // A bare connection: Xlib's would add its own round trips to every start.
+    xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
+    const bool opened = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (!opened)
         return QStringLiteral("Zentor Timer cannot start: the X11 display \"%1\" cannot be opened.\n")
                    .arg(QString::fromLocal8Bit(name))
                + advice;
-    XCloseDisplay(display);
     return std::nullopt;
 }
 
