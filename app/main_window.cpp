@@ -8,6 +8,7 @@
 #include "app/editor/live_displays.h"
 #include "app/editor/refusal_display.h"
 #include "app/editor/sound_preview.h"
+#include "app/theme_icon.h"
 #include "i18n/catalogue.h"
 #include "i18n/main_window_texts.h"
 #include "task/task_editor.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,12 +159,18 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::setIcons()
 {
+    // Several buttons show the same picture: each is looked up and read once.
+    QHash<QString, QIcon> pictures;
     for (const ButtonIcon& i : kIcons) {
         auto* button = named_.find<QAbstractButton>(QLatin1String(i.button));
         if (!button)
             continue;
-        const QIcon fallback(QStringLiteral(":/editor/icons/%1.svg").arg(QLatin1String(i.bundled)));
-        button->setIcon(QIcon::fromTheme(QLatin1String(i.theme), fallback));
+        const QString key = QLatin1String(i.theme) + QLatin1Char('|') + QLatin1String(i.bundled);
+        auto picture = pictures.find(key);
+        if (picture == pictures.end())
+            picture = pictures.insert(key, themeIconOr(QLatin1String(i.theme),
+                                                       QStringLiteral(":/editor/icons/%1.svg").arg(QLatin1String(i.bundled))));
+        button->setIcon(*picture);
     }
 }
 

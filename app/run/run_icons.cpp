@@ -1,5 +1,7 @@
 #include "app/run/run_icons.h"
 
+#include "app/theme_icon.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 #include <iterator>
@@ -75,7 +77,7 @@ QIcon picture(Picture which)
     const Entry& e = entries[int(which)];
     QIcon& icon = cache[int(which)];
     if (icon.isNull())
-        icon = QIcon::fromTheme(QLatin1String(e.themeName), QIcon(resource(e.bundled)));
+        icon = themeIconOr(QLatin1String(e.themeName), resource(e.bundled));
     return icon;
 }
 

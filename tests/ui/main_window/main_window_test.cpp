@@ -18,12 +18,14 @@
 #include "tests/support/window_test_main.h"
 #include "tests/support/x_server.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -546,6 +548,59 @@ TEST_F(MainWindowTest, PlaceholderHelpPreviewsAndWritesTheScreenshotTarget)
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
     EXPECT_EQ(models->editor->task().screenshotPath.text, QStringLiteral("/shots/%Y"));
+}
+
+// A desktop icon theme that has some of the toolbar's pictures: those buttons
+// show the theme's, the others their own, each its own picture.
+class IconThemeTest : public MainWindowTest {
+protected:
+    void beforeWindow() override
+    {
+        savedPaths = QIcon::themeSearchPaths();
+        savedName = QIcon::themeName();
+        const QString folder = themes.path() + QStringLiteral("/zt-test/scalable");
+        QDir().mkpath(folder);
+        writeFile(themes.path() + QStringLiteral("/zt-test/index.theme"),
+                  "[Icon Theme]\nName=zt-test\nDirectories=scalable\n\n"
+                  "[scalable]\nSize=48\nMinSize=8\nMaxSize=512\nType=Scalable\n");
+        const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'>"
+                               "<rect width='48' height='48' fill='#c00'/></svg>";
+        for (const char* name : {"document-open", "list-add"})
+            writeFile(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".svg"), svg);
+        QIcon::setThemeSearchPaths({themes.path()});
+        QIcon::setThemeName(QStringLiteral("zt-test"));
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        QIcon::setThemeSearchPaths(savedPaths);
+        QIcon::setThemeName(savedName);
+    }
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QIcon iconOf(const char* name) { return control<QAbstractButton>(name)->icon(); }
+
+    QTemporaryDir themes;
+    QStringList savedPaths;
+    QString savedName;
+};
+
+TEST_F(IconThemeTest, ButtonsShowTheThemesPicturesAndTheirOwnWhereTheThemeHasNone)
+{
+    for (const char* open : {"SpeedButton5", "SpeedButton30", "SpeedButton3"})
+        EXPECT_EQ(iconOf(open).name(), QStringLiteral("document-open")) << open;
+    EXPECT_EQ(iconOf("SpeedButton15").name(), QStringLiteral("list-add"));
+    for (const char* own : {"btn_Aktywuj", "btn_sound_play", "SpeedButton10", "SpeedButton11"}) {
+        EXPECT_FALSE(iconOf(own).isNull()) << own;
+        EXPECT_TRUE(iconOf(own).name().isEmpty()) << own << " shows the bundled picture";
+    }
+    // Same theme name, different bundled pictures: neither takes the other's.
+    EXPECT_NE(iconOf("btn_Aktywuj").cacheKey(), iconOf("btn_sound_play").cacheKey());
+    EXPECT_NE(iconOf("SpeedButton10").cacheKey(), iconOf("SpeedButton11").cacheKey());
 }
 
 class CommandLineStartTest : public MainWindowTest {
