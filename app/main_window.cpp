@@ -182,8 +182,11 @@ void MainWindow::refresh()
 
 void MainWindow::applyTexts(const i18n::Catalogue& catalogue)
 {
+    // The texts name controls of other menus too (help, tray), which this
+    // window never has: looked up in a fresh index, they cost no walk.
+    named_.reindex();
     for (const i18n::ControlText& t : i18n::mainWindowTexts(catalogue)) {
-        QObject* target = named_.find<QObject>(t.control);
+        QObject* target = named_.findAfterReindex<QObject>(t.control);
         if (!target)
             continue;
         const QString caption = t.caption.value_or(QString());

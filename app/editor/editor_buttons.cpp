@@ -34,7 +34,7 @@ EditorButtons::EditorButtons(QWidget& window, EditorContext& context, SoundPrevi
 
 void EditorButtons::onClick(const char* button, std::function<void()> handler)
 {
-    connect(window_.findChild<QAbstractButton*>(QLatin1String(button)), &QAbstractButton::clicked, this,
+    connect(named_.find<QAbstractButton>(QLatin1String(button)), &QAbstractButton::clicked, this,
             [handler = std::move(handler)] { handler(); });
 }
 
@@ -148,7 +148,7 @@ void EditorButtons::connectOthers()
     onClick("btn_sound_play", [this] { preview_.play(); });
     onClick("btn_sound_pause", [this] { preview_.stop(); });
 
-    auto* list = window_.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    auto* list = named_.find<QComboBox>(QStringLiteral("ComboBox1"));
     connect(list, &QComboBox::activated, this, [this](int index) {
         const task::TaskFileResult result = context_.schemes.select(index);
         refreshSchemes();
@@ -158,7 +158,7 @@ void EditorButtons::connectOthers()
 
 void EditorButtons::refreshSchemes()
 {
-    auto* list = window_.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    auto* list = named_.find<QComboBox>(QStringLiteral("ComboBox1"));
     const QSignalBlocker blocker(list);
     // A long list is read out of the box only when the library's list is not
     // the one put there last.

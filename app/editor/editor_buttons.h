@@ -4,8 +4,10 @@
 // the refresh buttons, the sound preview, the placeholder help and the
 // scheme list itself.
 #include "app/editor/editor_context.h"
+#include "app/editor/named_children.h"
 
 #include <QObject>
+#include <QWidget>
 #include <QStringList>
 
 class QWidget;
@@ -40,6 +42,7 @@ private:
     void onClick(const char* button, std::function<void()> handler);
 
     QWidget& window_;
+    NamedChildren named_{window_};
     EditorContext& context_;
     SoundPreview& preview_;
     PlaceholderHelpWindow* placeholderHelp_ = nullptr;

@@ -78,6 +78,8 @@ EditorMenus::EditorMenus(QWidget& window, EditorContext& context, std::function<
     buildFavouritesMenu();
     buildPresetMenus();
     buildSpecialKeysMenu();
+    // The menus and their items are children now too.
+    named_.reindex();
 }
 
 QMenu* EditorMenus::newMenu(const char* name)
@@ -96,7 +98,7 @@ QAction* EditorMenus::newItem(QMenu* menu, const char* name)
 
 QMenu* EditorMenus::menu(const QString& name) const
 {
-    return window_.findChild<QMenu*>(name);
+    return named_.find<QMenu>(name);
 }
 
 void EditorMenus::buildOptionsMenu(std::function<void()> showOptionsDialog)
@@ -129,20 +131,20 @@ void EditorMenus::buildOptionsMenu(std::function<void()> showOptionsDialog)
     connect(saveNow, &QAction::triggered, this,
             [this] { task::SaveDefaultTask(context_.editor.task(), context_.configFolder); });
 
-    auto* button = window_.findChild<QAbstractButton*>(QStringLiteral("SpeedButton7"));
+    auto* button = named_.find<QAbstractButton>(QStringLiteral("SpeedButton7"));
     connect(button, &QAbstractButton::clicked, this, [this, options, button] { popupMenuFor(*options, button); });
 }
 
 task::AutoloadChoice EditorMenus::autoload() const
 {
-    return {window_.findChild<QAction*>(QStringLiteral("Ostatniouyte1"))->isChecked(),
-            window_.findChild<QAction*>(QStringLiteral("Wczytajzapisane1"))->isChecked()};
+    return {named_.find<QAction>(QStringLiteral("Ostatniouyte1"))->isChecked(),
+            named_.find<QAction>(QStringLiteral("Wczytajzapisane1"))->isChecked()};
 }
 
 void EditorMenus::showAutoload(const task::AutoloadChoice& choice)
 {
-    window_.findChild<QAction*>(QStringLiteral("Ostatniouyte1"))->setChecked(choice.lastUsed);
-    window_.findChild<QAction*>(QStringLiteral("Wczytajzapisane1"))->setChecked(choice.saved);
+    named_.find<QAction>(QStringLiteral("Ostatniouyte1"))->setChecked(choice.lastUsed);
+    named_.find<QAction>(QStringLiteral("Wczytajzapisane1"))->setChecked(choice.saved);
     context_.autoload = choice;
     if (context_.autoloadChanged)
         context_.autoloadChanged(choice);
@@ -158,7 +160,7 @@ void EditorMenus::buildSchemeMenus()
         Q_EMIT schemesChanged();
     });
     connect(newItem(save, "Zapiszjako1"), &QAction::triggered, this, &EditorMenus::saveSchemeAs);
-    auto* saveButton = window_.findChild<QAbstractButton*>(QStringLiteral("SpeedButton10"));
+    auto* saveButton = named_.find<QAbstractButton>(QStringLiteral("SpeedButton10"));
     connect(saveButton, &QAbstractButton::clicked, this, [this, &schemes, save, saveButton] {
         switch (schemes.saveButton()) {
         case task::SchemeLibrary::SaveStep::Refused:
@@ -188,7 +190,7 @@ void EditorMenus::buildSchemeMenus()
         Q_EMIT schemesChanged();
         show(error);
     });
-    auto* deleteButton = window_.findChild<QAbstractButton*>(QStringLiteral("SpeedButton2"));
+    auto* deleteButton = named_.find<QAbstractButton>(QStringLiteral("SpeedButton2"));
     connect(deleteButton, &QAbstractButton::clicked, this,
             [&schemes, remove, deleteOne, deleteAll, deleteButton] {
                 const task::RemoveMenuState state = schemes.deleteMenuState();
@@ -211,7 +213,7 @@ void EditorMenus::buildSchemeMenus()
             &window_, schemes.makeShortcut(task::ShortcutPlace::Autostart, context_.shell, context_.program));
     });
     connect(openFolder, &QAction::triggered, this, [this, &schemes] { schemes.openStartupFolder(context_.shell); });
-    auto* shortcutButton = window_.findChild<QAbstractButton*>(QStringLiteral("SpeedButton12"));
+    auto* shortcutButton = named_.find<QAbstractButton>(QStringLiteral("SpeedButton12"));
     connect(shortcutButton, &QAbstractButton::clicked, this,
             [&schemes, shortcuts, desktop, autostart, shortcutButton] {
                 desktop->setEnabled(schemes.shortcutsEnabled());
@@ -264,7 +266,7 @@ void EditorMenus::buildHistoryMenus()
             context_.histories.clear(field);
             Q_EMIT fieldsChanged();
         });
-        auto* button = window_.findChild<QAbstractButton*>(QLatin1String(h.button));
+        auto* button = named_.find<QAbstractButton>(QLatin1String(h.button));
         connect(button, &QAbstractButton::clicked, this, [this, field, menu, remove, clear, button] {
             const task::RemoveMenuState state = context_.histories.menuState(field);
             remove->setEnabled(state.removeEnabled);
@@ -309,7 +311,7 @@ void EditorMenus::buildFavouritesMenu()
             }
         }
     };
-    auto* button = window_.findChild<QAbstractButton*>(QStringLiteral("SpeedButton27"));
+    auto* button = named_.find<QAbstractButton>(QStringLiteral("SpeedButton27"));
     connect(button, &QAbstractButton::clicked, this, [this, menu, rebuild, button] {
         rebuild(task::BuildFavouriteMenu(context_.configFolder));
         popupMenuFor(*menu, button);
@@ -322,7 +324,7 @@ void EditorMenus::buildPresetMenus()
         QMenu* menu = newMenu("presetMenu");
         menu->setObjectName(QLatin1String(p.button) + QStringLiteral("Menu"));
         const task::Condition condition = p.condition;
-        auto* button = window_.findChild<QAbstractButton*>(QLatin1String(p.button));
+        auto* button = named_.find<QAbstractButton>(QLatin1String(p.button));
         connect(button, &QAbstractButton::clicked, this, [this, menu, condition, button] {
             // A clock time is offered as the time that far from now.
             menu->clear();
@@ -354,7 +356,7 @@ void EditorMenus::buildSpecialKeysMenu()
         const std::uint16_t key = k.key;
         connect(item, &QAction::triggered, this, [this, key] { context_.editor.setHotKey(key); });
     }
-    auto* button = window_.findChild<QAbstractButton*>(QStringLiteral("SpeedButton21"));
+    auto* button = named_.find<QAbstractButton>(QStringLiteral("SpeedButton21"));
     connect(button, &QAbstractButton::clicked, this, [menu, button] { popupMenuFor(*menu, button); });
 }
 

@@ -4,8 +4,10 @@
 // time presets and the special keys of the key-press action. Each menu's items
 // are enabled by the model just before it opens.
 #include "app/editor/editor_context.h"
+#include "app/editor/named_children.h"
 
 #include <QObject>
+#include <QWidget>
 #include <functional>
 
 class QAction;
@@ -44,6 +46,7 @@ private:
     void report(const task::TaskFileResult& result);
 
     QWidget& window_;
+    NamedChildren named_{window_};
     EditorContext& context_;
 };
 

@@ -25,6 +25,17 @@ public:
         return root_.findChild<T*>(name);
     }
 
+    // For a run of look-ups right after reindex(), while no child can have
+    // been added: a name the index lacks is not in the tree either, so only a
+    // name used twice or a child of another type sends it to the tree.
+    template <class T>
+    T* findAfterReindex(const QString& name) const
+    {
+        if (!indexed(name) && !index_.contains(name))
+            return nullptr;
+        return find<T>(name);
+    }
+
     // Children added since the first look-up are found too, but through the
     // tree; after adding many, index them.
     void reindex()

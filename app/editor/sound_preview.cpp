@@ -74,8 +74,8 @@ void SoundPreview::stop()
 
 void SoundPreview::showButtons()
 {
-    root_.findChild<QAbstractButton*>(QStringLiteral("btn_sound_play"))->setVisible(!playing_);
-    root_.findChild<QAbstractButton*>(QStringLiteral("btn_sound_pause"))->setVisible(playing_);
+    named_.find<QAbstractButton>(QStringLiteral("btn_sound_play"))->setVisible(!playing_);
+    named_.find<QAbstractButton>(QStringLiteral("btn_sound_pause"))->setVisible(playing_);
 }
 
 }  // namespace zt::app

@@ -1,7 +1,10 @@
 #pragma once
 // The sound preview of the editor: play and stop the chosen sound file on the
 // preview player, with the play and stop buttons swapping places.
+#include "app/editor/named_children.h"
+
 #include <QObject>
+#include <QWidget>
 
 class QWidget;
 
@@ -42,6 +45,7 @@ private:
     void showButtons();
 
     QWidget& root_;
+    NamedChildren named_{root_};
     task::TaskEditor& editor_;
     platform::AudioPlayer& player_;
     EditorDialogs& dialogs_;
