@@ -47,22 +47,19 @@ if [ -n "$scheme" ]; then
     "0000150" "0000160" "0000200" "0000211" "0000300" > "$data/Schema/$scheme.sch"
 fi
 
-valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out.%p" "$bin" ${scheme:+"$scheme"} >/dev/null 2>"$work/valgrind.log" &
-app=$!
-# The countdown window has no fixed title; a scheme run waits for the second
-# mapped top-level of the program's class instead of the main window.
-mapped() {
-  if [ -n "$scheme" ]; then
-    [ "$(xwininfo -root -children 2>/dev/null | grep -c '("zentor-timer" "[Zz]entor')" -ge 1 ] &&
-      xwininfo -root -children 2>/dev/null | grep '("zentor-timer"' | grep -vq '"Zentor Timer": '
-  else
-    xwininfo -root -children 2>/dev/null | grep -q "\"$title\": (\"zentor-timer\""
-  fi
-}
-for _ in $(seq 1200); do mapped && break; sleep 0.05; done
+g++ -O2 -std=c++20 "$(dirname "$0")/map_time.cpp" -o "$work/map-time" $(pkg-config --cflags --libs xcb)
+# The dump is asked for when the window is mapped, as the X server reports it.
+# A scheme's countdown window is the second top-level of the program mapped,
+# after the main window.
+nth=1 wanted="$title"
+if [ -n "$scheme" ]; then nth=2 wanted=""; fi
+read -r _ app < <("$work/map-time" zentor-timer "$wanted" "$nth" valgrind --tool=callgrind \
+  --callgrind-out-file="$work/callgrind.out.%p" --log-file="$work/valgrind.log" "$bin" ${scheme:+"$scheme"})
 callgrind_control -d "$app" >/dev/null
 sleep 1
-kill "$app"; wait "$app" 2>/dev/null || true; app=""
+kill "$app"
+while kill -0 "$app" 2>/dev/null; do sleep 0.05; done
+app=""
 first=$(ls "$work"/callgrind.out.*.1 2>/dev/null | head -1)
 [ -n "$first" ] || { echo "no profile dumped" >&2; cat "$work/valgrind.log" >&2; exit 1; }
 total=$(awk '/^summary:/ {print $2}' "$first")

@@ -44,6 +44,7 @@ int main(int argc, char** argv)
 }
 CPP
 g++ -O2 -fPIC -std=c++20 "$work/minimal.cpp" -o "$work/minimal-qt" $(pkg-config --cflags --libs Qt6Widgets)
+g++ -O2 -std=c++20 "$(dirname "$0")/map_time.cpp" -o "$work/map-time" $(pkg-config --cflags --libs xcb)
 
 exec 3> "$work/display"
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
@@ -73,34 +74,24 @@ for f in 000010 000011 000012 000014 000015; do
 done
 for h in $(seq -w 0 23); do for m in $(seq -w 0 59); do printf '%s:%s:00\r\n' "$h" "$m"; done; done > "$full/Config/000004.cfg"
 
-# shown <class> <title>: a viewable top-level window of that class; an empty
-# title stands for any title but the main window's.
-shown() {
-  local id
-  for id in $(xwininfo -root -children 2>/dev/null | awk -v c="(\"$1\"" -v t="$2" '
-      index($0, c) && (t == "" ? !index($0, "\"Zentor Timer\": ") : index($0, "\"" t "\": ")) {print $1}'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' && return 0
-  done
-  return 1
-}
-
-# measure <class> <title> <program> [argument]: prints "median_ms rss_kb min_ms max_ms"
+# measure <class> <title> <nth> <program> [argument]: the nth window of the
+# class mapped (with that title, unless empty); prints "median_ms rss_kb min_ms max_ms"
+# map-time reports the mapping from the X server's events; polling with
+# xwininfo would take the CPU the measured program needs.
 measure() {
-  local class=$1 title=$2 times=() rss=0
-  shift 2
+  local class=$1 title=$2 nth=$3 times=() rss=0 ms pid
+  shift 3
   for i in $(seq "$runs"); do
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1 &
-    app=$!
-    until shown "$class" "$title"; do sleep 0.005; done
-    end=$(date +%s%N)
-    times+=($(( (end - start) / 1000000 )))
+    read -r ms pid < <("$work/map-time" "$class" "$title" "$nth" "$@")
+    times+=("$ms")
+    app=$pid
     if [ "$i" -eq "$runs" ]; then
       sleep 5
       rss=$(awk '/VmRSS/ {print $2}' "/proc/$app/status")
     fi
-    kill "$app"; wait "$app" 2>/dev/null || true; app=""
+    kill "$app"
+    while kill -0 "$app" 2>/dev/null; do sleep 0.01; done
+    app=""
   done
   local sorted=($(printf '%s\n' "${times[@]}" | sort -n))
   echo "${sorted[$(( runs / 2 ))]} $rss ${sorted[0]} ${sorted[$(( runs - 1 ))]}"
@@ -110,11 +101,11 @@ report() {  # label median rss min max
 }
 
 use_home empty
-read -r floor_ms floor_rss floor_min floor_max < <(measure minimal-qt "Minimal Qt" "$work/minimal-qt")
-read -r app_ms app_rss app_min app_max < <(measure zentor-timer "Zentor Timer" "$bin")
-read -r run_ms run_rss run_min run_max < <(measure zentor-timer "" "$bin" hour)
+read -r floor_ms floor_rss floor_min floor_max < <(measure minimal-qt "Minimal Qt" 1 "$work/minimal-qt")
+read -r app_ms app_rss app_min app_max < <(measure zentor-timer "Zentor Timer" 1 "$bin")
+read -r run_ms run_rss run_min run_max < <(measure zentor-timer "" 2 "$bin" hour)
 use_home full
-read -r full_ms full_rss full_min full_max < <(measure zentor-timer "Zentor Timer" "$bin")
+read -r full_ms full_rss full_min full_max < <(measure zentor-timer "Zentor Timer" 1 "$bin")
 
 report "minimal Qt program, main window" "$floor_ms" "$floor_rss" "$floor_min" "$floor_max"
 report "zentor-timer, main window" "$app_ms" "$app_rss" "$app_min" "$app_max"
