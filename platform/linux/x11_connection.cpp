@@ -1,6 +1,7 @@
 #include "platform/linux/x11_connection.h"
 
 #include <X11/Xlib.h>
+#include <vector>
 
 namespace zt::platform::linux_impl {
 
@@ -48,6 +49,26 @@ unsigned long X11Connection::atom(const char* name)
     const Atom value = XInternAtom(d, name, False);
     atoms_.emplace(key, value);
     return value;
+}
+
+void X11Connection::internAtoms(std::initializer_list<const char*> names)
+{
+    Display* d = display();
+    if (!d)
+        return;
+    std::vector<char*> missing;
+    for (const char* name : names) {
+        if (atoms_.find(QByteArray(name)) == atoms_.end())
+            missing.push_back(const_cast<char*>(name));
+    }
+    if (missing.empty())
+        return;
+    std::vector<Atom> values(missing.size(), None);
+    // On a failure nothing is cached: atom() asks for each name again.
+    if (!XInternAtoms(d, missing.data(), int(missing.size()), False, values.data()))
+        return;
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        atoms_.emplace(QByteArray(missing[i]), values[i]);
 }
 
 X11ErrorTrap::X11ErrorTrap(Display* display)

@@ -3,6 +3,7 @@
 // opened on first use and kept. It belongs to the UI thread: Xlib is not made
 // thread-safe here.
 #include <QByteArray>
+#include <initializer_list>
 #include <map>
 
 struct _XDisplay;
@@ -24,6 +25,9 @@ public:
     Display* display();
     // An interned atom, cached for the connection's life.
     unsigned long atom(const char* name);
+    // Interns the names not cached yet in one round trip, so that the atom()
+    // calls that follow need none.
+    void internAtoms(std::initializer_list<const char*> names);
 
 private:
     QByteArray displayName_;

@@ -99,6 +99,15 @@ std::optional<std::vector<X11Windows::TopLevel>> X11Windows::topLevelWindows()
     Display* d = connection_.display();
     if (!d)
         return std::nullopt;
+    // Every atom of the listing in one round trip instead of one each.
+    connection_.internAtoms({"_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST", "WM_STATE", "_NET_WM_NAME",
+                             "UTF8_STRING", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY",
+                             "_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_MENU", "_NET_WM_WINDOW_TYPE_DOCK",
+                             "_NET_WM_WINDOW_TYPE_DESKTOP", "_NET_WM_WINDOW_TYPE_SPLASH",
+                             "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", "_NET_WM_WINDOW_TYPE_POPUP_MENU",
+                             "_NET_WM_WINDOW_TYPE_TOOLTIP", "_NET_WM_WINDOW_TYPE_NOTIFICATION",
+                             "_NET_WM_WINDOW_TYPE_COMBO", "_NET_WM_WINDOW_TYPE_DND", "_NET_WM_WINDOW_TYPE_NORMAL",
+                             "_NET_WM_WINDOW_TYPE_DIALOG"});
     const Atom wmState = connection_.atom("WM_STATE");
     const Atom netWmName = connection_.atom("_NET_WM_NAME");
     const Atom utf8 = connection_.atom("UTF8_STRING");
