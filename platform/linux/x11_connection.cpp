@@ -1,6 +1,7 @@
 #include "platform/linux/x11_connection.h"
 
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 #include <vector>
 
 namespace zt::platform::linux_impl {
@@ -27,8 +28,27 @@ X11Connection::X11Connection(QByteArray displayName)
 
 X11Connection::~X11Connection()
 {
+    if (pipelined_)
+        xcb_disconnect(pipelined_);
     if (display_)
         XCloseDisplay(display_);
+}
+
+xcb_connection_t* X11Connection::pipelined()
+{
+    if (pipelined_ && xcb_connection_has_error(pipelined_)) {
+        xcb_disconnect(pipelined_);
+        pipelined_ = nullptr;
+    }
+    if (!pipelined_) {
+        xcb_connection_t* c = xcb_connect(displayName_.isEmpty() ? nullptr : displayName_.constData(), nullptr);
+        if (xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            return nullptr;
+        }
+        pipelined_ = c;
+    }
+    return pipelined_;
 }
 
 Display* X11Connection::display()

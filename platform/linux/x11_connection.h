@@ -8,6 +8,7 @@
 
 struct _XDisplay;
 typedef struct _XDisplay Display;
+struct xcb_connection_t;
 typedef unsigned long XID;
 
 namespace zt::platform::linux_impl {
@@ -28,10 +29,15 @@ public:
     // Interns the names not cached yet in one round trip, so that the atom()
     // calls that follow need none.
     void internAtoms(std::initializer_list<const char*> names);
+    // A second, XCB connection to the same display, opened on first use and
+    // kept, for many queries sent at once and answered together (Xlib waits
+    // for each answer). nullptr while none can be opened.
+    xcb_connection_t* pipelined();
 
 private:
     QByteArray displayName_;
     Display* display_ = nullptr;
+    xcb_connection_t* pipelined_ = nullptr;
     std::map<QByteArray, unsigned long> atoms_;
 };
 

@@ -3,9 +3,13 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <xcb/xcb.h>
 
 #include <QByteArray>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <csignal>
 #include <thread>
 #include <unistd.h>
@@ -58,6 +62,35 @@ bool hasProperty(Display* d, Window w, Atom name)
     return status == Success && type != None;
 }
 
+// Property lengths are asked for in 32-bit units: up to 256 KiB, as Xlib's
+// reads here.
+constexpr std::uint32_t kLongest = 1U << 16;
+
+template <typename Reply>
+using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+// The answer to one sent question; null when the window is gone (the error
+// is freed with it rather than queued as an event nobody reads).
+template <typename Reply, typename Cookie>
+XcbReply<Reply> answer(xcb_connection_t* c, Cookie cookie, Reply* (*read)(xcb_connection_t*, Cookie,
+                                                                           xcb_generic_error_t**))
+{
+    xcb_generic_error_t* error = nullptr;
+    Reply* reply = read(c, cookie, &error);
+    std::free(error);
+    return XcbReply<Reply>(reply, &std::free);
+}
+
+// A property's items; empty when missing or of another type or format.
+template <typename T>
+std::vector<T> items(const xcb_get_property_reply_t* reply, xcb_atom_t type, std::uint8_t format)
+{
+    if (!reply || reply->type != type || reply->format != format)
+        return {};
+    const auto* first = static_cast<const T*>(xcb_get_property_value(reply));
+    return std::vector<T>(first, first + xcb_get_property_value_length(reply) / int(sizeof(T)));
+}
+
 // The client window inside a window manager's frame: the first descendant
 // carrying WM_STATE.
 Window clientOf(Display* d, Window w, Atom wmState, int depth = 0)
@@ -97,7 +130,8 @@ bool X11Windows::windowManagerRunning(Display* d)
 std::optional<std::vector<X11Windows::TopLevel>> X11Windows::topLevelWindows()
 {
     Display* d = connection_.display();
-    if (!d)
+    xcb_connection_t* c = connection_.pipelined();
+    if (!d || !c)
         return std::nullopt;
     // Every atom of the listing in one round trip instead of one each.
     connection_.internAtoms({"_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST", "WM_STATE", "_NET_WM_NAME",
@@ -150,52 +184,83 @@ std::optional<std::vector<X11Windows::TopLevel>> X11Windows::topLevelWindows()
             }
         }
 
+        // Every question about every candidate is sent first and the answers
+        // are read after: one wait for the whole list instead of five or six
+        // for each window.
+        struct Probe {
+            Window window;
+            xcb_get_window_attributes_cookie_t attributes;
+            xcb_get_property_cookie_t state, transientFor, types, netName, name;
+        };
+        std::vector<Probe> probes;
+        probes.reserve(candidates.size());
         for (const Window w : candidates) {
-            XWindowAttributes attributes;
-            if (!XGetWindowAttributes(d, w, &attributes) || attributes.override_redirect)
+            const auto id = xcb_window_t(w);
+            probes.push_back({w, xcb_get_window_attributes(c, id),
+                              xcb_get_property(c, 0, id, xcb_atom_t(wmState), xcb_atom_t(wmState), 0, 2),
+                              xcb_get_property(c, 0, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1),
+                              xcb_get_property(c, 0, id, xcb_atom_t(windowType), XCB_ATOM_ATOM, 0, kLongest),
+                              xcb_get_property(c, 0, id, xcb_atom_t(netWmName), xcb_atom_t(utf8), 0, kLongest),
+                              xcb_get_property(c, 0, id, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, kLongest)});
+        }
+        xcb_flush(c);
+        for (const Probe& p : probes) {
+            // Each answer is read, also where an earlier one already rules
+            // the window out, so that none is left waiting in the connection.
+            const auto attributes = answer(c, p.attributes, xcb_get_window_attributes_reply);
+            const auto state = answer(c, p.state, xcb_get_property_reply);
+            const auto transientFor = answer(c, p.transientFor, xcb_get_property_reply);
+            const auto types = answer(c, p.types, xcb_get_property_reply);
+            const auto netName = answer(c, p.netName, xcb_get_property_reply);
+            const auto name = answer(c, p.name, xcb_get_property_reply);
+            // Gone since it was listed, or not for a window manager to show.
+            if (!attributes || attributes->override_redirect)
                 continue;
             // Managed clients are shown or minimised unless withdrawn.
-            const auto state = property<unsigned long>(d, w, wmState, wmState, 32);
-            if (!state.empty() && state.front() == WithdrawnState)
+            const auto stateItems = items<std::uint32_t>(state.get(), xcb_atom_t(wmState), 32);
+            if (!stateItems.empty() && stateItems.front() == WithdrawnState)
                 continue;
-            if (!managed && attributes.map_state != IsViewable)
+            if (!managed && attributes->map_state != XCB_MAP_STATE_VIEWABLE)
                 continue;
-            Window owner = None;
-            if (XGetTransientForHint(d, w, &owner) && owner != None && owner != root)
+            const auto owner = items<std::uint32_t>(transientFor.get(), XCB_ATOM_WINDOW, 32);
+            if (!owner.empty() && owner.front() != None && owner.front() != root)
                 continue;
             bool tool = false;
-            for (const Atom type : property<Atom>(d, w, windowType, XA_ATOM, 32)) {
-                if (std::find(tools.begin(), tools.end(), type) != tools.end()) {
+            for (const std::uint32_t type : items<std::uint32_t>(types.get(), XCB_ATOM_ATOM, 32)) {
+                if (std::find(tools.begin(), tools.end(), Atom(type)) != tools.end()) {
                     tool = true;
                     break;
                 }
-                if (std::find(std::begin(userTypes), std::end(userTypes), type) != std::end(userTypes))
+                if (std::find(std::begin(userTypes), std::end(userTypes), Atom(type)) != std::end(userTypes))
                     break;
             }
             if (tool)
                 continue;
 
+            const Window w = p.window;
             QString title;
-            const auto utf8Name = property<char>(d, w, netWmName, utf8, 8);
+            const auto utf8Name = items<char>(netName.get(), xcb_atom_t(utf8), 8);
             if (!utf8Name.empty()) {
                 title = QString::fromUtf8(utf8Name.data(), qsizetype(utf8Name.size()));
-            } else {
-                XTextProperty text{};
-                if (XGetWMName(d, w, &text) && text.value) {
-                    if (text.encoding == XA_STRING) {
-                        title = QString::fromLatin1(reinterpret_cast<const char*>(text.value), text.nitems);
-                    } else if (text.encoding == utf8) {
-                        title = QString::fromUtf8(reinterpret_cast<const char*>(text.value), text.nitems);
-                    } else {
-                        char** list = nullptr;
-                        int count = 0;
-                        if (Xutf8TextPropertyToTextList(d, &text, &list, &count) >= Success && list) {
-                            if (count > 0)
-                                title = QString::fromUtf8(list[0]);
-                            XFreeStringList(list);
-                        }
+            } else if (name && name->type != XCB_NONE && name->format == 8) {
+                const auto* value = static_cast<const char*>(xcb_get_property_value(name.get()));
+                const int length = xcb_get_property_value_length(name.get());
+                if (name->type == XCB_ATOM_STRING) {
+                    title = QString::fromLatin1(value, length);
+                } else if (name->type == xcb_atom_t(utf8)) {
+                    title = QString::fromUtf8(value, length);
+                } else {
+                    // Compound text and the like: Xlib converts locally.
+                    QByteArray bytes(value, length);
+                    XTextProperty text{reinterpret_cast<unsigned char*>(bytes.data()), Atom(name->type), 8,
+                                       static_cast<unsigned long>(length)};
+                    char** list = nullptr;
+                    int count = 0;
+                    if (Xutf8TextPropertyToTextList(d, &text, &list, &count) >= Success && list) {
+                        if (count > 0)
+                            title = QString::fromUtf8(list[0]);
+                        XFreeStringList(list);
                     }
-                    XFree(text.value);
                 }
             }
             result.push_back(TopLevel{w, title});

@@ -34,6 +34,7 @@ Atom atom(Display* d, const char* name) { return XInternAtom(d, name, False); }
 struct WindowTraits {
     const char* netName = nullptr;      // _NET_WM_NAME, UTF-8
     const char* legacyName = nullptr;   // WM_NAME, Latin-1
+    const char* compoundName = nullptr; // WM_NAME as compound text, from UTF-8
     const char* type = nullptr;         // _NET_WM_WINDOW_TYPE_...
     Window transientFor = None;
     bool overrideRedirect = false;
@@ -54,6 +55,14 @@ Window createWindow(Display* d, const WindowTraits& traits)
     if (traits.legacyName)
         XChangeProperty(d, w, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(traits.legacyName), int(strlen(traits.legacyName)));
+    if (traits.compoundName) {
+        char* list[] = {const_cast<char*>(traits.compoundName)};
+        XTextProperty text{};
+        if (Xutf8TextListToTextProperty(d, list, 1, XCompoundTextStyle, &text) == Success) {
+            XSetWMName(d, w, &text);
+            XFree(text.value);
+        }
+    }
     if (traits.type) {
         const Atom type = atom(d, traits.type);
         XChangeProperty(d, w, atom(d, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
@@ -151,13 +160,15 @@ TEST_P(X11WindowsTest, ListsTheUsersWindowsWithTheirTitlesButNoPopupsOrToolWindo
     ASSERT_NE(test, nullptr);
     const Window main = createWindow(test, {.netName = "Überblick – ✓ Ω", .legacyName = "ascii fallback"});
     createWindow(test, {.legacyName = "Caf\xe9"});
+    createWindow(test, {.compoundName = "Gr\xc3\xbc\xc3\x9f" "e"});
     createWindow(test, {});
     createWindow(test, {.netName = "Popup", .overrideRedirect = true});
     createWindow(test, {.netName = "Tool palette", .type = "_NET_WM_WINDOW_TYPE_UTILITY", .transientFor = main});
     createWindow(test, {.netName = "Owned dialog", .transientFor = main});
     createWindow(test, {.netName = "Panel", .type = "_NET_WM_WINDOW_TYPE_DOCK"});
     createWindow(test, {.netName = "Never shown", .map = false});
-    QStringList expected{QStringLiteral("Überblick – ✓ Ω"), QStringLiteral("Café"), QString()};
+    QStringList expected{QStringLiteral("Überblick – ✓ Ω"), QStringLiteral("Café"), QStringLiteral("Grüße"),
+                         QString()};
     if (GetParam()) {
         const Window minimised = createWindow(test, {.netName = "Minimised"});
         ASSERT_TRUE(listed(QStringLiteral("Minimised")));
