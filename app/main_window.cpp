@@ -119,12 +119,12 @@ MainWindow::MainWindow(Callbacks callbacks, EditorContext context, QWidget* pare
     binder_ = std::make_unique<EditorBinder>(*central, context_.editor);
     refusals_ = std::make_unique<RefusalDisplay>(*central, *form.lbl_refusal, context_.editor, context_.catalogue);
     binder_->setInvalidMarker([this](QWidget* field, bool invalid) { refusals_->mark(field, invalid); });
-    preview_ = std::make_unique<SoundPreview>(*central, context_.editor, context_.previewPlayer, context_.dialogs,
-                                              context_.catalogue);
+    preview_ = std::make_unique<SoundPreview>(*central, named_, context_.editor, context_.previewPlayer,
+                                              context_.dialogs, context_.catalogue);
     live_ = std::make_unique<LiveDisplays>(*central, context_.editor, context_.catalogue, context_.cursorPos,
                                            context_.cpuLoad);
-    menus_ = std::make_unique<EditorMenus>(*this, context_, callbacks_.showOptionsDialog);
-    buttons_ = std::make_unique<EditorButtons>(*this, context_, *preview_);
+    menus_ = std::make_unique<EditorMenus>(*this, named_, context_, callbacks_.showOptionsDialog);
+    buttons_ = std::make_unique<EditorButtons>(*this, named_, context_, *preview_);
 
     connect(binder_.get(), &EditorBinder::refreshed, this, [this] { live_->update(); });
     connect(preview_.get(), &SoundPreview::fieldsChanged, this, &MainWindow::refresh);

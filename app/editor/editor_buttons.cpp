@@ -20,9 +20,11 @@ namespace zt::app {
 
 using task::Text;
 
-EditorButtons::EditorButtons(QWidget& window, EditorContext& context, SoundPreview& preview, QObject* parent)
+EditorButtons::EditorButtons(QWidget& window, const NamedChildren& named, EditorContext& context,
+                             SoundPreview& preview, QObject* parent)
     : QObject(parent)
     , window_(window)
+    , named_(named)
     , context_(context)
     , preview_(preview)
 {

@@ -7,7 +7,6 @@
 #include "app/editor/named_children.h"
 
 #include <QObject>
-#include <QWidget>
 #include <QStringList>
 
 class QWidget;
@@ -20,7 +19,8 @@ class SoundPreview;
 class EditorButtons : public QObject {
     Q_OBJECT
 public:
-    EditorButtons(QWidget& window, EditorContext& context, SoundPreview& preview, QObject* parent = nullptr);
+    EditorButtons(QWidget& window, const NamedChildren& named, EditorContext& context, SoundPreview& preview,
+                  QObject* parent = nullptr);
 
     // Shows the scheme list and its selection.
     void refreshSchemes();
@@ -42,7 +42,7 @@ private:
     void onClick(const char* button, std::function<void()> handler);
 
     QWidget& window_;
-    NamedChildren named_{window_};
+    const NamedChildren& named_;
     EditorContext& context_;
     SoundPreview& preview_;
     PlaceholderHelpWindow* placeholderHelp_ = nullptr;

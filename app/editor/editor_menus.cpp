@@ -66,10 +66,12 @@ QString durationCaption(int minutes)
 
 }  // namespace
 
-EditorMenus::EditorMenus(QWidget& window, EditorContext& context, std::function<void()> showOptionsDialog,
+EditorMenus::EditorMenus(QWidget& window, const NamedChildren& named, EditorContext& context,
+                         std::function<void()> showOptionsDialog,
                          QObject* parent)
     : QObject(parent)
     , window_(window)
+    , named_(named)
     , context_(context)
 {
     buildOptionsMenu(std::move(showOptionsDialog));
@@ -78,8 +80,6 @@ EditorMenus::EditorMenus(QWidget& window, EditorContext& context, std::function<
     buildFavouritesMenu();
     buildPresetMenus();
     buildSpecialKeysMenu();
-    // The menus and their items are children now too.
-    named_.reindex();
 }
 
 QMenu* EditorMenus::newMenu(const char* name)

@@ -7,7 +7,6 @@
 #include "app/editor/named_children.h"
 
 #include <QObject>
-#include <QWidget>
 #include <functional>
 
 class QAction;
@@ -19,8 +18,8 @@ namespace zt::app {
 class EditorMenus : public QObject {
     Q_OBJECT
 public:
-    EditorMenus(QWidget& window, EditorContext& context, std::function<void()> showOptionsDialog,
-                QObject* parent = nullptr);
+    EditorMenus(QWidget& window, const NamedChildren& named, EditorContext& context,
+                std::function<void()> showOptionsDialog, QObject* parent = nullptr);
 
     QMenu* menu(const QString& name) const;
     // The autoload check marks as the menu shows them.
@@ -46,7 +45,7 @@ private:
     void report(const task::TaskFileResult& result);
 
     QWidget& window_;
-    NamedChildren named_{window_};
+    const NamedChildren& named_;
     EditorContext& context_;
 };
 

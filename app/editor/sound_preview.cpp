@@ -11,10 +11,12 @@
 
 namespace zt::app {
 
-SoundPreview::SoundPreview(QWidget& root, task::TaskEditor& editor, platform::AudioPlayer& player,
-                           EditorDialogs& dialogs, const i18n::Catalogue& catalogue, QObject* parent)
+SoundPreview::SoundPreview(QWidget& root, const NamedChildren& named, task::TaskEditor& editor,
+                           platform::AudioPlayer& player, EditorDialogs& dialogs, const i18n::Catalogue& catalogue,
+                           QObject* parent)
     : QObject(parent)
     , root_(root)
+    , named_(named)
     , editor_(editor)
     , player_(player)
     , dialogs_(dialogs)

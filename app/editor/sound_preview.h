@@ -4,7 +4,6 @@
 #include "app/editor/named_children.h"
 
 #include <QObject>
-#include <QWidget>
 
 class QWidget;
 
@@ -25,8 +24,10 @@ class EditorDialogs;
 class SoundPreview : public QObject {
     Q_OBJECT
 public:
-    SoundPreview(QWidget& root, task::TaskEditor& editor, platform::AudioPlayer& player, EditorDialogs& dialogs,
-                 const i18n::Catalogue& catalogue, QObject* parent = nullptr);
+    // `named` finds the window's controls; `root` is the part of the window
+    // the preview belongs to.
+    SoundPreview(QWidget& root, const NamedChildren& named, task::TaskEditor& editor, platform::AudioPlayer& player,
+                 EditorDialogs& dialogs, const i18n::Catalogue& catalogue, QObject* parent = nullptr);
     // The player outlives the window: it must not report to a preview that is gone.
     ~SoundPreview() override;
 
@@ -45,7 +46,7 @@ private:
     void showButtons();
 
     QWidget& root_;
-    NamedChildren named_{root_};
+    const NamedChildren& named_;
     task::TaskEditor& editor_;
     platform::AudioPlayer& player_;
     EditorDialogs& dialogs_;

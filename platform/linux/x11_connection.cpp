@@ -71,7 +71,7 @@ unsigned long X11Connection::atom(const char* name)
     return value;
 }
 
-void X11Connection::internAtoms(std::initializer_list<const char*> names)
+void X11Connection::internAtoms(std::span<const char* const> names)
 {
     Display* d = display();
     if (!d)

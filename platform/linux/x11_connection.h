@@ -3,7 +3,7 @@
 // opened on first use and kept. It belongs to the UI thread: Xlib is not made
 // thread-safe here.
 #include <QByteArray>
-#include <initializer_list>
+#include <span>
 #include <map>
 
 struct _XDisplay;
@@ -28,7 +28,7 @@ public:
     unsigned long atom(const char* name);
     // Interns the names not cached yet in one round trip, so that the atom()
     // calls that follow need none.
-    void internAtoms(std::initializer_list<const char*> names);
+    void internAtoms(std::span<const char* const> names);
     // A second, XCB connection to the same display, opened on first use and
     // kept, for many queries sent at once and answered together (Xlib waits
     // for each answer). nullptr while none can be opened.

@@ -62,6 +62,18 @@ bool hasProperty(Display* d, Window w, Atom name)
     return status == Success && type != None;
 }
 
+// Window types of tool windows, which are not the user's windows.
+constexpr const char* kToolTypes[] = {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_TOOLBAR",
+                                      "_NET_WM_WINDOW_TYPE_MENU", "_NET_WM_WINDOW_TYPE_DOCK",
+                                      "_NET_WM_WINDOW_TYPE_DESKTOP", "_NET_WM_WINDOW_TYPE_SPLASH",
+                                      "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", "_NET_WM_WINDOW_TYPE_POPUP_MENU",
+                                      "_NET_WM_WINDOW_TYPE_TOOLTIP", "_NET_WM_WINDOW_TYPE_NOTIFICATION",
+                                      "_NET_WM_WINDOW_TYPE_COMBO", "_NET_WM_WINDOW_TYPE_DND"};
+// The other atoms the listing asks for.
+constexpr const char* kListingAtoms[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST", "WM_STATE",
+                                         "_NET_WM_NAME", "UTF8_STRING", "_NET_WM_WINDOW_TYPE",
+                                         "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_WINDOW_TYPE_DIALOG"};
+
 // Property lengths are asked for in 32-bit units: up to 256 KiB, as Xlib's
 // reads here.
 constexpr std::uint32_t kLongest = 1U << 16;
@@ -133,27 +145,16 @@ std::optional<std::vector<X11Windows::TopLevel>> X11Windows::topLevelWindows()
     xcb_connection_t* c = connection_.pipelined();
     if (!d || !c)
         return std::nullopt;
-    // Every atom of the listing in one round trip instead of one each.
-    connection_.internAtoms({"_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST", "WM_STATE", "_NET_WM_NAME",
-                             "UTF8_STRING", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY",
-                             "_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_MENU", "_NET_WM_WINDOW_TYPE_DOCK",
-                             "_NET_WM_WINDOW_TYPE_DESKTOP", "_NET_WM_WINDOW_TYPE_SPLASH",
-                             "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", "_NET_WM_WINDOW_TYPE_POPUP_MENU",
-                             "_NET_WM_WINDOW_TYPE_TOOLTIP", "_NET_WM_WINDOW_TYPE_NOTIFICATION",
-                             "_NET_WM_WINDOW_TYPE_COMBO", "_NET_WM_WINDOW_TYPE_DND", "_NET_WM_WINDOW_TYPE_NORMAL",
-                             "_NET_WM_WINDOW_TYPE_DIALOG"});
+    // The atoms of the listing are interned together (one round trip each
+    // group, once per connection): atom() then finds them cached.
+    connection_.internAtoms(kListingAtoms);
+    connection_.internAtoms(kToolTypes);
     const Atom wmState = connection_.atom("WM_STATE");
     const Atom netWmName = connection_.atom("_NET_WM_NAME");
     const Atom utf8 = connection_.atom("UTF8_STRING");
     const Atom windowType = connection_.atom("_NET_WM_WINDOW_TYPE");
-    const char* const toolTypes[] = {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_TOOLBAR",
-                                     "_NET_WM_WINDOW_TYPE_MENU", "_NET_WM_WINDOW_TYPE_DOCK",
-                                     "_NET_WM_WINDOW_TYPE_DESKTOP", "_NET_WM_WINDOW_TYPE_SPLASH",
-                                     "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", "_NET_WM_WINDOW_TYPE_POPUP_MENU",
-                                     "_NET_WM_WINDOW_TYPE_TOOLTIP", "_NET_WM_WINDOW_TYPE_NOTIFICATION",
-                                     "_NET_WM_WINDOW_TYPE_COMBO", "_NET_WM_WINDOW_TYPE_DND"};
     std::vector<Atom> tools;
-    for (const char* name : toolTypes)
+    for (const char* name : kToolTypes)
         tools.push_back(connection_.atom(name));
     const Atom userTypes[] = {connection_.atom("_NET_WM_WINDOW_TYPE_NORMAL"),
                               connection_.atom("_NET_WM_WINDOW_TYPE_DIALOG")};
