@@ -12,21 +12,21 @@ namespace {
 QStringList splitLines(const QString& text)
 {
     QStringList lines;
-    const qsizetype size = text.size();
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < size) {
-        const QChar c = text.at(i);
+    const QChar* const end = text.constEnd();
+    const QChar* start = text.constBegin();
+    const QChar* p = start;
+    while (p != end) {
+        const char16_t c = p->unicode();
         if (c == u'\r' || c == u'\n') {
-            lines.append(text.mid(start, i - start));
-            i += (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n') ? 2 : 1;
-            start = i;
+            lines.append(QString(start, p - start));
+            p += (c == u'\r' && p + 1 != end && p[1] == u'\n') ? 2 : 1;
+            start = p;
         } else {
-            ++i;
+            ++p;
         }
     }
-    if (start < size)
-        lines.append(text.mid(start));
+    if (start != end)
+        lines.append(QString(start, end - start));
     return lines;
 }
 

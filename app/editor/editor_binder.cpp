@@ -1,5 +1,6 @@
 #include "app/editor/editor_binder.h"
 
+#include "app/editor/history_combo_box.h"
 #include "app/editor/hot_key_edit.h"
 #include "app/editor/time_edit.h"
 #include "engine/due_time.h"
@@ -514,8 +515,12 @@ void EditorBinder::refreshFields()
                 for (int i = 0; i < combo->count(); ++i)
                     items.append(combo->itemText(i));
                 if (items != f.items) {
-                    combo->clear();
-                    combo->addItems(f.items);
+                    if (auto* history = qobject_cast<HistoryComboBox*>(combo)) {
+                        history->setItems(f.items);
+                    } else {
+                        combo->clear();
+                        combo->addItems(f.items);
+                    }
                 }
                 shown = f.items;
             }

@@ -2,12 +2,22 @@
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QStringListModel>
 
 namespace zt::app {
 
 HistoryComboBox::HistoryComboBox(QWidget* parent)
-    : QComboBox(parent)
+    : QComboBox(parent), entries_(new QStringListModel(this))
 {
+    // Plain texts are all a history shows; the list model holds them as one
+    // shared list instead of an item per entry.
+    setModel(entries_);
+}
+
+void HistoryComboBox::setItems(const QStringList& items)
+{
+    clear();
+    entries_->setStringList(items);
 }
 
 int HistoryComboBox::dropDownWidth() const
