@@ -1,5 +1,6 @@
 #include "app/editor/editor_binder.h"
 
+#include "app/editor/combo_texts.h"
 #include "app/editor/history_combo_box.h"
 #include "app/editor/hot_key_edit.h"
 #include "app/editor/time_edit.h"
@@ -515,8 +516,10 @@ void EditorBinder::refreshFields()
                 for (int i = 0; i < combo->count(); ++i)
                     items.append(combo->itemText(i));
                 if (items != f.items) {
-                    if (auto* history = qobject_cast<HistoryComboBox*>(combo)) {
-                        history->setItems(f.items);
+                    // A history's entries are plain texts; other lists may carry
+                    // more with their entries.
+                    if (qobject_cast<HistoryComboBox*>(combo)) {
+                        setComboTexts(*combo, f.items);
                     } else {
                         combo->clear();
                         combo->addItems(f.items);

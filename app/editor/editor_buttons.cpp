@@ -1,5 +1,6 @@
 #include "app/editor/editor_buttons.h"
 
+#include "app/editor/combo_texts.h"
 #include "app/editor/editor_dialogs.h"
 #include "app/editor/placeholder_help_window.h"
 #include "app/editor/sound_preview.h"
@@ -169,10 +170,8 @@ void EditorButtons::refreshSchemes()
         QStringList shown;
         for (int i = 0; i < list->count(); ++i)
             shown.append(list->itemText(i));
-        if (shown != items) {
-            list->clear();
-            list->addItems(items);
-        }
+        if (shown != items)
+            setComboTexts(*list, items);
         shownSchemes_ = items;
     }
     list->setCurrentIndex(context_.schemes.selected());

@@ -7,17 +7,13 @@
 namespace zt::app {
 
 HistoryComboBox::HistoryComboBox(QWidget* parent)
-    : QComboBox(parent), entries_(new QStringListModel(this))
+    : QComboBox(parent)
 {
-    // Plain texts are all a history shows; the list model holds them as one
-    // shared list instead of an item per entry.
-    setModel(entries_);
-}
-
-void HistoryComboBox::setItems(const QStringList& items)
-{
-    clear();
-    entries_->setStringList(items);
+    // A history's entries are plain texts, held as one shared list (see
+    // setComboTexts). Set before the list becomes editable: replacing the
+    // model of an editable list rewires its completer, which costs more than
+    // the list itself.
+    setModel(new QStringListModel(this));
 }
 
 int HistoryComboBox::dropDownWidth() const

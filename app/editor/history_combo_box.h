@@ -4,8 +4,6 @@
 // than the field itself.
 #include <QComboBox>
 
-class QStringListModel;
-
 namespace zt::app {
 
 class HistoryComboBox : public QComboBox {
@@ -13,17 +11,9 @@ class HistoryComboBox : public QComboBox {
 public:
     explicit HistoryComboBox(QWidget* parent = nullptr);
 
-    // Replaces every entry at once. A history holds up to a thousand entries,
-    // and adding them one by one made an item object each at every start.
-    // As after clear() and addItems(), the first entry becomes the current one.
-    void setItems(const QStringList& items);
-
     // The width the list gets when it opens.
     int dropDownWidth() const;
     void showPopup() override;
-
-private:
-    QStringListModel* entries_;
 };
 
 }  // namespace zt::app
