@@ -7,8 +7,9 @@
 #  - to the main window with a full data folder (1,000 saved schemes, 1,000
 #    entries in each history, every favourite time of the day), against the
 #    same launch with an empty data folder.
-# Each time is from exec until the window is mapped; the resident memory is
-# read 5 s after the last launch of each case.
+# Each time is from exec until the window is mapped; the cases take turns, one
+# launch of each per round. The resident memory is read 5 s after one more
+# launch of each case.
 # Targets: launch <= 1.25 x the floor (main window and scheme), memory <= 1.3 x
 # the floor, full data folder <= 1.1 x the empty one.
 # Usage: bench/startup_time.sh [build-dir] [runs]
@@ -74,43 +75,60 @@ for f in 000010 000011 000012 000014 000015; do
 done
 for h in $(seq -w 0 23); do for m in $(seq -w 0 59); do printf '%s:%s:00\r\n' "$h" "$m"; done; done > "$full/Config/000004.cfg"
 
-# measure <class> <title> <nth> <program> [argument]: the nth window of the
-# class mapped (with that title, unless empty); prints "median_ms rss_kb min_ms max_ms"
-# map-time reports the mapping from the X server's events; polling with
-# xwininfo would take the CPU the measured program needs.
-measure() {
-  local class=$1 title=$2 nth=$3 times=() rss=0 ms pid
+# launch <class> <title> <nth> <program> [argument]: starts the program and
+# waits until the nth window of the class is mapped (with that title, unless
+# empty); leaves the pid in $app and the milliseconds in $ms. map-time takes
+# the mapping from the X server's events; polling with xwininfo would take the
+# CPU the measured program needs.
+launch() {
+  local class=$1 title=$2 nth=$3
   shift 3
-  for i in $(seq "$runs"); do
-    read -r ms pid < <("$work/map-time" "$class" "$title" "$nth" "$@")
-    times+=("$ms")
-    app=$pid
-    if [ "$i" -eq "$runs" ]; then
-      sleep 5
-      rss=$(awk '/VmRSS/ {print $2}' "/proc/$app/status")
-    fi
-    kill "$app"
-    while kill -0 "$app" 2>/dev/null; do sleep 0.01; done
-    app=""
+  read -r ms app < <("$work/map-time" "$class" "$title" "$nth" "$@")
+}
+end_app() { kill "$app"; while kill -0 "$app" 2>/dev/null; do sleep 0.01; done; app=""; }
+case_launch() {
+  case $1 in
+    floor) use_home empty; launch minimal-qt "Minimal Qt" 1 "$work/minimal-qt" ;;
+    app) use_home empty; launch zentor-timer "Zentor Timer" 1 "$bin" ;;
+    run) use_home empty; launch zentor-timer "" 2 "$bin" hour ;;
+    full) use_home full; launch zentor-timer "Zentor Timer" 1 "$bin" ;;
+  esac
+}
+
+# The cases take turns in every round, so that a slow phase of the machine
+# (which moves the floor by 10-20 % on a small VM) falls on all of them alike
+# rather than on whichever case ran then. The memory is read in a last round.
+cases=(floor app run full)
+for _ in $(seq "$runs"); do
+  for c in "${cases[@]}"; do
+    case_launch "$c"
+    end_app
+    echo "$c $ms" >> "$work/times"
   done
-  local sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-  echo "${sorted[$(( runs / 2 ))]} $rss ${sorted[0]} ${sorted[$(( runs - 1 ))]}"
-}
-report() {  # label median rss min max
-  printf '%-40s %5s ms (min %s, max %s), %3s MB resident 5 s later\n' "$1:" "$2" "$4" "$5" "$(( $3 / 1024 ))"
-}
+done
+declare -A median low high rss image
+for c in "${cases[@]}"; do
+  sorted=($(awk -v c="$c" '$1 == c {print $2}' "$work/times" | sort -n))
+  median[$c]=${sorted[$(( runs / 2 ))]} low[$c]=${sorted[0]} high[$c]=${sorted[$(( runs - 1 ))]}
+  case_launch "$c"
+  sleep 5
+  rss[$c]=$(awk '/VmRSS/ {print $2}' "/proc/$app/status")
+  # The window's picture, shared with the X server through memory, grows with
+  # the window: the floor's window is a fraction of the main window's size.
+  image[$c]=$(awk '/^[0-9a-f]+-[0-9a-f]+ / {img = ($6 == "/memfd:xorg")} /^Rss:/ && img {s += $2} END {print s + 0}' \
+    "/proc/$app/smaps")
+  end_app
+done
 
-use_home empty
-read -r floor_ms floor_rss floor_min floor_max < <(measure minimal-qt "Minimal Qt" 1 "$work/minimal-qt")
-read -r app_ms app_rss app_min app_max < <(measure zentor-timer "Zentor Timer" 1 "$bin")
-read -r run_ms run_rss run_min run_max < <(measure zentor-timer "" 2 "$bin" hour)
-use_home full
-read -r full_ms full_rss full_min full_max < <(measure zentor-timer "Zentor Timer" 1 "$bin")
-
-report "minimal Qt program, main window" "$floor_ms" "$floor_rss" "$floor_min" "$floor_max"
-report "zentor-timer, main window" "$app_ms" "$app_rss" "$app_min" "$app_max"
-report "zentor-timer hour, countdown window" "$run_ms" "$run_rss" "$run_min" "$run_max"
-report "zentor-timer, main window, full data" "$full_ms" "$full_rss" "$full_min" "$full_max"
-awk -v a="$app_ms" -v f="$floor_ms" -v r="$run_ms" -v d="$full_ms" -v ar="$app_rss" -v fr="$floor_rss" 'BEGIN {
+report() {  # label case
+  printf '%-40s %5s ms (min %s, max %s), %3s MB resident 5 s later\n' "$1:" "${median[$2]}" "${low[$2]}" "${high[$2]}" "$(( ${rss[$2]} / 1024 ))"
+}
+report "minimal Qt program, main window" floor
+report "zentor-timer, main window" app
+report "zentor-timer hour, countdown window" run
+report "zentor-timer, main window, full data" full
+awk -v a="${median[app]}" -v f="${median[floor]}" -v r="${median[run]}" -v d="${median[full]}" -v ar="${rss[app]}" -v fr="${rss[floor]}" \
+    -v ai="${image[app]}" -v fi="${image[floor]}" 'BEGIN {
   printf "ratios: launch %.2f x (target <= 1.25), scheme to countdown %.2f x (target <= 1.25), memory %.2f x (target <= 1.3)\n", a / f, r / f, ar / fr
-  printf "        full data folder %.2f x the empty one (target <= 1.1)\n", d / a }'
+  printf "        full data folder %.2f x the empty one (target <= 1.1)\n", d / a
+  printf "        memory without the windows\047 shared pictures (%d and %d KB): %.2f x\n", ai, fi, (ar - ai) / (fr - fi) }'
