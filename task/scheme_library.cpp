@@ -2,12 +2,12 @@
 
 #include "i18n/catalogue.h"
 #include "platform/shell.h"
-#include "storage/folder_names.h"
 #include "task/shortcut.h"
 #include "task/task_editor.h"
 
 #include <QCollator>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -26,10 +26,19 @@ const QString kParagraph = QStringLiteral("\r\r\n");
 
 // Every entry of the folder named *.sch: letter case counts, as it does when
 // the scheme is opened again by its name. A name may start with a dot, so
-// hidden entries are schemes too.
+// hidden entries are schemes too. (The names are matched here rather than by
+// a name filter, which would run a pattern over every entry.)
 QStringList schemeFileNames(const QString& schemaFolder)
 {
-    return storage::folderNamesEndingWith(schemaFolder, QLatin1StringView(".sch"));
+    QStringList names;
+    QDirIterator it(schemaFolder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (name.endsWith(kExtension, Qt::CaseSensitive))
+            names.append(name);
+    }
+    return names;
 }
 
 QString fileNameOf(const QString& argument)
