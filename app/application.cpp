@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/button_pictures_ahead.h"
 #include "app/command_line.h"
 #include "app/dialogs/auxiliary_services.h"
 #include "app/editor/editor_dialogs.h"
@@ -68,6 +69,8 @@ int runApplication(int argc, char** argv, const QuickStart* quick)
         return 1;
     }
 
+    // Nothing looks an icon up by name until the main window takes these.
+    ButtonPicturesAhead buttonPictures;
     ToolkitTranslations toolkitTexts;
     toolkitTexts.apply(state.catalogue.languageCode());
     ProgramModel model(state, platform, !quick);
@@ -90,6 +93,7 @@ int runApplication(int argc, char** argv, const QuickStart* quick)
     callbacks.mayClose = [&] { return runs->mayCloseMainWindow(); };
     callbacks.escCloses = [&] { return state.config.isOn(QStringLiteral("000013")); };
     callbacks.moved = [&] { moveSettled.start(); };
+    callbacks.buttonPictures = [&] { return buttonPictures.take(); };
     DesktopDialogs dialogs;
     EditorContext editorContext(model.editor(), model.schemes(), model.histories(), state.catalogue,
                                 platform.previewPlayer, platform.shell, dialogs);

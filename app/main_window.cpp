@@ -8,7 +8,6 @@
 #include "app/editor/live_displays.h"
 #include "app/editor/refusal_display.h"
 #include "app/editor/sound_preview.h"
-#include "app/theme_icon.h"
 #include "i18n/catalogue.h"
 #include "i18n/main_window_texts.h"
 #include "task/task_editor.h"
@@ -32,39 +31,12 @@
 
 #include <utility>
 
-static void initEditorIcons()
-{
-    Q_INIT_RESOURCE(editor_icons);
-}
-
 namespace zt::app {
 
 namespace {
 
 // ComboBox5's entry for running in the tray.
 constexpr int kMinimizeToTrayMode = 2;
-
-struct ButtonIcon {
-    const char* button;
-    const char* theme;
-    const char* bundled;
-};
-constexpr ButtonIcon kIcons[] = {
-    {"SpeedButton10", "document-save", "save"},       {"SpeedButton2", "edit-delete", "delete"},
-    {"SpeedButton12", "emblem-symbolic-link", "shortcut"}, {"SpeedButton7", "configure", "options"},
-    {"SpeedButton8", "help-browser", "help"},         {"SpeedButton15", "list-add", "add"},
-    {"SpeedButton13", "list-add", "add"},             {"SpeedButton14", "list-add", "add"},
-    {"SpeedButton24", "list-add", "add"},             {"SpeedButton11", "go-down", "list"},
-    {"SpeedButton6", "go-down", "list"},              {"SpeedButton4", "go-down", "list"},
-    {"SpeedButton23", "go-down", "list"},             {"SpeedButton5", "document-open", "open"},
-    {"SpeedButton30", "document-open", "open"},       {"SpeedButton31", "document-open", "open"},
-    {"SpeedButton3", "document-open", "open"},        {"SpeedButton22", "document-open", "open"},
-    {"SpeedButton19", "view-refresh", "refresh"},     {"SpeedButton28", "view-refresh", "refresh"},
-    {"btn_sound_play", "media-playback-start", "play"}, {"btn_sound_pause", "media-playback-stop", "stop"},
-    {"SpeedButton16", "appointment-new", "now"},      {"SpeedButton27", "bookmarks", "favourite"},
-    {"SpeedButton26", "crosshairs", "crosshair"},     {"SpeedButton25", "help-hint", "help"},
-    {"btn_Aktywuj", "media-playback-start", "activate"},
-};
 
 struct LabelledField {
     const char* label;
@@ -91,7 +63,6 @@ MainWindow::MainWindow(Callbacks callbacks, EditorContext context, QWidget* pare
     , callbacks_(std::move(callbacks))
     , context_(std::move(context))
 {
-    initEditorIcons();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zentor Timer"));
 
@@ -100,7 +71,6 @@ MainWindow::MainWindow(Callbacks callbacks, EditorContext context, QWidget* pare
     form.setupUi(central);
     setCentralWidget(central);
     activateButton_ = form.btn_Aktywuj;
-    setIcons();
     // Options that come and go with the action keep their room, so the window
     // never changes its size while the user picks an action.
     for (QWidget* option : {static_cast<QWidget*>(form.CheckBox3), static_cast<QWidget*>(form.CheckBox4),
@@ -152,25 +122,21 @@ MainWindow::MainWindow(Callbacks callbacks, EditorContext context, QWidget* pare
     binder_->setInputColour(context_.inputColour);
     // The menus and their items are children now too.
     named_.reindex();
+    // Pictures come last, the clear button's too (the style looks it up in the
+    // icon theme): until then the buttons' pictures may be made on another
+    // thread while the widgets are built.
+    setIcons(callbacks_.buttonPictures ? callbacks_.buttonPictures() : makeButtonPictures());
+    named_.find<QLineEdit>(QStringLiteral("Edit6"))->setClearButtonEnabled(true);
     refresh();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::setIcons()
+void MainWindow::setIcons(const ButtonPictures& pictures)
 {
-    // Several buttons show the same picture: each is looked up and read once.
-    QHash<QString, QIcon> pictures;
-    for (const ButtonIcon& i : kIcons) {
-        auto* button = named_.find<QAbstractButton>(QLatin1String(i.button));
-        if (!button)
-            continue;
-        const QString key = QLatin1String(i.theme) + QLatin1Char('|') + QLatin1String(i.bundled);
-        auto picture = pictures.find(key);
-        if (picture == pictures.end())
-            picture = pictures.insert(key, themeIconOr(QLatin1String(i.theme),
-                                                       QStringLiteral(":/editor/icons/%1.svg").arg(QLatin1String(i.bundled))));
-        button->setIcon(*picture);
+    for (auto picture = pictures.cbegin(); picture != pictures.cend(); ++picture) {
+        if (auto* button = named_.find<QAbstractButton>(picture.key()))
+            button->setIcon(picture.value());
     }
 }
 

@@ -3,6 +3,7 @@
 // displays, the scheme bar and the activation button. The panels are
 // Designer forms bound to the task editor model by control name; this class
 // holds the frame: the keyboard rules, what closing does and the first show.
+#include "app/editor/button_pictures.h"
 #include "app/editor/editor_context.h"
 #include "app/editor/named_children.h"
 
@@ -37,6 +38,9 @@ public:
         std::function<void()> moved;        // a move of the window ended
         std::function<void()> showHelpMenu;       // SpeedButton8: popupmenu_pomoc at the cursor
         std::function<void()> showOptionsDialog;  // the options menu's item: fm_opcje
+        // The buttons' pictures, made on another thread while the window
+        // builds its widgets; without it the window makes them itself.
+        std::function<ButtonPictures()> buttonPictures;
     };
 
     MainWindow(Callbacks callbacks, EditorContext context, QWidget* parent = nullptr);
@@ -68,7 +72,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void setIcons();
+    void setIcons(const ButtonPictures& pictures);
     void pressEnterIn(QWidget* focus);
     void firstShow();
 

@@ -3,6 +3,7 @@
 // model would write them, loading a scheme shows in the controls, the hot-key
 // field keeps F2, the language switch leaves no catalogue id on screen and
 // Enter activates once. One picture per action kind is kept for review.
+#include "app/button_pictures_ahead.h"
 #include "app/editor/editor_dialogs.h"
 #include "app/hotkey_code.h"
 #include "app/main_window.h"
@@ -601,6 +602,20 @@ TEST_F(IconThemeTest, ButtonsShowTheThemesPicturesAndTheirOwnWhereTheThemeHasNon
     // Same theme name, different bundled pictures: neither takes the other's.
     EXPECT_NE(iconOf("btn_Aktywuj").cacheKey(), iconOf("btn_sound_play").cacheKey());
     EXPECT_NE(iconOf("SpeedButton10").cacheKey(), iconOf("SpeedButton11").cacheKey());
+}
+
+TEST_F(IconThemeTest, PicturesMadeOnTheStartThreadLookLikeThoseMadeByTheWindow)
+{
+    zt::app::ButtonPicturesAhead ahead;
+    const zt::app::ButtonPictures made = ahead.take();
+    const zt::app::ButtonPictures here = zt::app::makeButtonPictures();
+    ASSERT_EQ(made.size(), here.size());
+    for (auto own = here.cbegin(); own != here.cend(); ++own) {
+        const QIcon other = made.value(own.key());
+        EXPECT_EQ(other.name(), own.value().name()) << qPrintable(own.key());
+        EXPECT_FALSE(other.pixmap(16).isNull()) << qPrintable(own.key());
+        EXPECT_EQ(other.pixmap(16).toImage(), own.value().pixmap(16).toImage()) << qPrintable(own.key());
+    }
 }
 
 class CommandLineStartTest : public MainWindowTest {
