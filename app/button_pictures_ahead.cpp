@@ -4,8 +4,12 @@
 #include <QDir>
 #include <QIcon>
 #include <QImageReader>
+#include <QTimer>
 #include <system_error>
 #include <utility>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace zt::app {
 
@@ -54,6 +58,12 @@ ButtonPictures ButtonPicturesAhead::take()
     if (!maker_.joinable())
         return makeButtonPictures();
     maker_.join();
+#ifdef __GLIBC__
+    // The thread's scratch memory stays in a malloc arena of its own, which
+    // the main thread does not reuse; it is handed back once the window is
+    // up (which takes about a millisecond, too long to wait for here).
+    QTimer::singleShot(1000, [] { malloc_trim(0); });
+#endif
     return std::exchange(pictures_, {});
 }
 
