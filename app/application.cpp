@@ -1,6 +1,5 @@
 #include "app/application.h"
 
-#include "app/button_pictures_ahead.h"
 #include "app/command_line.h"
 #include "app/dialogs/auxiliary_services.h"
 #include "app/editor/editor_dialogs.h"
@@ -9,6 +8,7 @@
 #include "app/language_chooser.h"
 #include "app/main_window.h"
 #include "app/network/lazy_http_client.h"
+#include "app/pictures_ahead.h"
 #include "app/plain_text.h"
 #include "app/program_model.h"
 #include "app/quick_task.h"
@@ -70,7 +70,7 @@ int runApplication(int argc, char** argv, const QuickStart* quick)
     }
 
     // Nothing looks an icon up by name until the main window takes these.
-    ButtonPicturesAhead buttonPictures;
+    PicturesAhead pictures(quick != nullptr || !schemeArgument.isEmpty());
     ToolkitTranslations toolkitTexts;
     toolkitTexts.apply(state.catalogue.languageCode());
     ProgramModel model(state, platform, !quick);
@@ -93,7 +93,7 @@ int runApplication(int argc, char** argv, const QuickStart* quick)
     callbacks.mayClose = [&] { return runs->mayCloseMainWindow(); };
     callbacks.escCloses = [&] { return state.config.isOn(QStringLiteral("000013")); };
     callbacks.moved = [&] { moveSettled.start(); };
-    callbacks.buttonPictures = [&] { return buttonPictures.take(); };
+    callbacks.buttonPictures = [&] { return pictures.take(); };
     DesktopDialogs dialogs;
     EditorContext editorContext(model.editor(), model.schemes(), model.histories(), state.catalogue,
                                 platform.previewPlayer, platform.shell, dialogs);

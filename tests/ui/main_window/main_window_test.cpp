@@ -3,10 +3,10 @@
 // model would write them, loading a scheme shows in the controls, the hot-key
 // field keeps F2, the language switch leaves no catalogue id on screen and
 // Enter activates once. One picture per action kind is kept for review.
-#include "app/button_pictures_ahead.h"
 #include "app/editor/editor_dialogs.h"
 #include "app/hotkey_code.h"
 #include "app/main_window.h"
+#include "app/pictures_ahead.h"
 #include "engine/task_validation.h"
 #include "i18n/catalogue.h"
 #include "platform/fake/fakes.h"
@@ -30,10 +30,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QSvgRenderer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -606,7 +609,7 @@ TEST_F(IconThemeTest, ButtonsShowTheThemesPicturesAndTheirOwnWhereTheThemeHasNon
 
 TEST_F(IconThemeTest, PicturesMadeOnTheStartThreadLookLikeThoseMadeByTheWindow)
 {
-    zt::app::ButtonPicturesAhead ahead;
+    zt::app::PicturesAhead ahead(true);
     const zt::app::ButtonPictures made = ahead.take();
     const zt::app::ButtonPictures here = zt::app::makeButtonPictures();
     ASSERT_EQ(made.size(), here.size());
@@ -616,6 +619,20 @@ TEST_F(IconThemeTest, PicturesMadeOnTheStartThreadLookLikeThoseMadeByTheWindow)
         EXPECT_FALSE(other.pixmap(16).isNull()) << qPrintable(own.key());
         EXPECT_EQ(other.pixmap(16).toImage(), own.value().pixmap(16).toImage()) << qPrintable(own.key());
     }
+    // The run's icon, drawn on that thread, is the drawing of the run's own SVG
+    // at each tray size, and its button pictures are the theme's or its own.
+    const QIcon runIcon = zt::app::run::applicationIcon(zt::engine::IconColour::Green);
+    QSvgRenderer svg(QStringLiteral(":/run/icons/app_green.svg"));
+    for (int size : {16, 22, 24, 32, 48, 64, 128}) {
+        QPixmap expected(size, size);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        svg.render(&painter);
+        painter.end();
+        EXPECT_EQ(runIcon.pixmap(size).toImage(), expected.toImage()) << size;
+    }
+    EXPECT_EQ(zt::app::run::picture(zt::app::run::Picture::Pause).name(), QString());
+    EXPECT_FALSE(zt::app::run::picture(zt::app::run::Picture::Pause).pixmap(16).isNull());
 }
 
 class CommandLineStartTest : public MainWindowTest {

@@ -1,4 +1,4 @@
-#include "app/button_pictures_ahead.h"
+#include "app/pictures_ahead.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,7 +31,7 @@ bool onlyBuiltInDesktopThemes()
 
 }  // namespace
 
-ButtonPicturesAhead::ButtonPicturesAhead()
+PicturesAhead::PicturesAhead(bool runStartsAtOnce)
 {
     if (!onlyBuiltInDesktopThemes())
         return;
@@ -41,19 +41,21 @@ ButtonPicturesAhead::ButtonPicturesAhead()
     QIcon::fallbackThemeName();
     QIcon::themeSearchPaths();
     try {
-        maker_ = std::thread([this] {
+        maker_ = std::thread([this, runStartsAtOnce] {
             // Every picture plugin loaded at once: the first picture file read
             // (the clear button's) would load each to ask whether it reads it.
             // The toolkit hands plugins to the main thread when it loads them.
             QImageReader::supportedImageFormats();
-            pictures_ = makeButtonPictures();
+            buttons_ = makeButtonPictures();
+            if (runStartsAtOnce)
+                run_ = run::makeRunPictures(engine::IconColour::Green);
         });
     } catch (const std::system_error&) {
         // No thread to spare: the pictures are made when they are taken.
     }
 }
 
-ButtonPictures ButtonPicturesAhead::take()
+ButtonPictures PicturesAhead::take()
 {
     if (!maker_.joinable())
         return makeButtonPictures();
@@ -64,10 +66,14 @@ ButtonPictures ButtonPicturesAhead::take()
     // up (which takes about a millisecond, too long to wait for here).
     QTimer::singleShot(1000, [] { malloc_trim(0); });
 #endif
-    return std::exchange(pictures_, {});
+    if (run_) {
+        run::adoptRunPictures(std::move(*run_));
+        run_.reset();
+    }
+    return std::exchange(buttons_, {});
 }
 
-ButtonPicturesAhead::~ButtonPicturesAhead()
+PicturesAhead::~PicturesAhead()
 {
     if (maker_.joinable())
         maker_.join();
