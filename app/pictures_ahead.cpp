@@ -64,7 +64,7 @@ ButtonPictures PicturesAhead::take()
     // The thread's scratch memory stays in a malloc arena of its own, which
     // the main thread does not reuse; it is handed back once the window is
     // up (which takes about a millisecond, too long to wait for here).
-    QTimer::singleShot(1000, [] { malloc_trim(0); });
+    QTimer::singleShot(1000, QCoreApplication::instance(), [] { malloc_trim(0); });
 #endif
     if (run_) {
         run::adoptRunPictures(std::move(*run_));
