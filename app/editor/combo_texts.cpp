@@ -7,14 +7,21 @@ namespace zt::app {
 
 void setComboTexts(QComboBox& combo, const QStringList& texts)
 {
-    auto* model = qobject_cast<QStringListModel*>(combo.model());
-    if (!model) {
-        // The list's own model belongs to the list, which deletes it here.
-        model = new QStringListModel(&combo);
-        combo.setModel(model);
+    if (auto* model = qobject_cast<QStringListModel*>(combo.model())) {
+        if (model->stringList() == texts)
+            return;
+        combo.clear();
+        model->setStringList(texts);
+        return;
     }
+    QStringList shown;
+    shown.reserve(combo.count());
+    for (int i = 0; i < combo.count(); ++i)
+        shown.append(combo.itemText(i));
+    if (shown == texts)
+        return;
     combo.clear();
-    model->setStringList(texts);
+    combo.addItems(texts);
 }
 
 }  // namespace zt::app

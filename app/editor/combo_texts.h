@@ -5,12 +5,13 @@ class QComboBox;
 
 namespace zt::app {
 
-// Replaces every entry of a drop-down list of plain texts at once. The list
-// gets a string list model on first use, which takes `texts` as one shared
-// list: the scheme list and the histories hold up to a thousand entries, and
-// adding them one by one made an item object each at every start. As after
-// clear() and addItems(), the first entry becomes the current one.
-// Only for lists whose entries carry nothing but their text.
+// Puts `texts` into a drop-down list of plain texts, unless it holds them
+// already (its current entry and text then stay as they are). After a change
+// the first entry is the current one, as after clear() and addItems().
+// A list with a string list model takes `texts` as one shared list, so a list
+// of a thousand entries costs no item object each and is compared at once
+// while it is unchanged (the scheme list and the histories have one); other
+// lists are read and refilled entry by entry.
 void setComboTexts(QComboBox& combo, const QStringList& texts);
 
 }  // namespace zt::app

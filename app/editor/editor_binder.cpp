@@ -1,7 +1,6 @@
 #include "app/editor/editor_binder.h"
 
 #include "app/editor/combo_texts.h"
-#include "app/editor/history_combo_box.h"
 #include "app/editor/hot_key_edit.h"
 #include "app/editor/time_edit.h"
 #include "engine/due_time.h"
@@ -508,25 +507,7 @@ void EditorBinder::refreshFields()
         const task::Field& f = task::fieldOf(t, n.text);
         QWidget* widget = find<QWidget>(QLatin1String(n.name));
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            // A long history is read out of the list only when the model's
-            // list is not the one this binder put there last.
-            QStringList& shown = shownItems_[combo];
-            if (shown != f.items || combo->count() != f.items.size()) {
-                QStringList items;
-                for (int i = 0; i < combo->count(); ++i)
-                    items.append(combo->itemText(i));
-                if (items != f.items) {
-                    // A history's entries are plain texts; other lists may carry
-                    // more with their entries.
-                    if (qobject_cast<HistoryComboBox*>(combo)) {
-                        setComboTexts(*combo, f.items);
-                    } else {
-                        combo->clear();
-                        combo->addItems(f.items);
-                    }
-                }
-                shown = f.items;
-            }
+            setComboTexts(*combo, f.items);
             if (combo->currentIndex() != f.selected)
                 combo->setCurrentIndex(f.selected);
             if (combo->lineEdit())

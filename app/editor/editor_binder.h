@@ -14,7 +14,6 @@
 #include <optional>
 
 class QButtonGroup;
-class QComboBox;
 class QWidget;
 
 namespace zt::task {
@@ -78,7 +77,6 @@ private:
     QList<PanelGroup> panelGroups_;
     std::optional<std::uint32_t> inputColour_;
     QHash<QWidget*, int> paintedAs_;
-    QHash<QComboBox*, QStringList> shownItems_;
     std::function<void(QWidget*, bool)> marker_;
     bool refreshing_ = false;
     // Wakes the window when a chosen clock time passes today (it then means

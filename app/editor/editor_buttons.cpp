@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QWidget>
 
 namespace zt::app {
@@ -152,6 +153,8 @@ void EditorButtons::connectOthers()
     onClick("btn_sound_pause", [this] { preview_.stop(); });
 
     auto* list = named_.find<QComboBox>(QStringLiteral("ComboBox1"));
+    // The scheme names are plain texts, held as one shared list (setComboTexts).
+    list->setModel(new QStringListModel(list));
     connect(list, &QComboBox::activated, this, [this](int index) {
         const task::TaskFileResult result = context_.schemes.select(index);
         refreshSchemes();
@@ -163,17 +166,7 @@ void EditorButtons::refreshSchemes()
 {
     auto* list = named_.find<QComboBox>(QStringLiteral("ComboBox1"));
     const QSignalBlocker blocker(list);
-    // A long list is read out of the box only when the library's list is not
-    // the one put there last.
-    const QStringList& items = context_.schemes.items();
-    if (shownSchemes_ != items || list->count() != items.size()) {
-        QStringList shown;
-        for (int i = 0; i < list->count(); ++i)
-            shown.append(list->itemText(i));
-        if (shown != items)
-            setComboTexts(*list, items);
-        shownSchemes_ = items;
-    }
+    setComboTexts(*list, context_.schemes.items());
     list->setCurrentIndex(context_.schemes.selected());
 }
 

@@ -7,7 +7,6 @@
 #include "app/editor/named_children.h"
 
 #include <QObject>
-#include <QStringList>
 
 class QWidget;
 
@@ -46,7 +45,6 @@ private:
     EditorContext& context_;
     SoundPreview& preview_;
     PlaceholderHelpWindow* placeholderHelp_ = nullptr;
-    QStringList shownSchemes_;  // what ComboBox1 was last given
 };
 
 }  // namespace zt::app
