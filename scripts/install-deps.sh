@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ ninja-build pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev libxext-dev libxss-dev libxtst-dev libxrandr-dev libturbojpeg0-dev libsdl2-mixer-dev libmpg123-dev libfontconfig-dev libxcb1-dev
+  libx11-dev libxext-dev libxss-dev libxtst-dev libxrandr-dev libturbojpeg0-dev libsdl2-mixer-dev libmpg123-dev libfontconfig-dev libxcb1-dev libxcb-xfixes0-dev
   # Wayland sessions: the client library, its code generator and the protocols' XML
   libwayland-dev wayland-protocols plasma-wayland-protocols
   # tests: X server, window manager, tray, private D-Bus with mocks, network namespaces, sound, images

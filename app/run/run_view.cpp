@@ -100,7 +100,7 @@ TrayIcon& RunView::tray()
         if (hooks_.trayBuilt)
             hooks_.trayBuilt(*tray_);
         if (last_)
-            tray_->render(last_->shell);
+            tray_->render(last_->shell, last_->shell.trayVisible && trayAvailable());
     }
     return *tray_;
 }
@@ -137,9 +137,19 @@ QList<QWidget*> RunView::builtWindows() const
     return windows;
 }
 
-bool RunView::trayAvailable() const
+bool RunView::trayAvailable()
 {
-    return trayOverride_ ? *trayOverride_ : TrayIcon::available();
+    if (trayOverride_)
+        return *trayOverride_;
+    if (!trayPresence_) {
+        trayPresence_ = std::make_unique<TrayPresence>(&TrayIcon::available);
+        // A tray that comes or goes moves the run into it or out of it.
+        QObject::connect(trayPresence_.get(), &TrayPresence::changed, trayPresence_.get(), [this] {
+            if (last_)
+                render(*last_);
+        });
+    }
+    return trayPresence_->available();
 }
 
 void RunView::render(const engine::Screen& s)
@@ -153,7 +163,7 @@ void RunView::render(const engine::Screen& s)
         prompt().render(s.prompt);
     renderResults(s);
     if (tray_ || s.shell.trayVisible)
-        tray().render(s.shell);
+        tray().render(s.shell, s.shell.trayVisible && trayAvailable());
     if (hooks_.rendered)
         hooks_.rendered();
 }

@@ -10,6 +10,7 @@
 #include "app/run/password_prompt.h"
 #include "app/run/status_window.h"
 #include "app/run/tray_icon.h"
+#include "app/run/tray_presence.h"
 #include "engine/countdown_view.h"
 
 #include <functional>
@@ -83,7 +84,7 @@ public:
     void setTrayAvailableForTesting(std::optional<bool> available) { trayOverride_ = available; }
 
 private:
-    bool trayAvailable() const;
+    bool trayAvailable();
     void renderShell(const engine::ShellScreen& shell);
     void renderCountdown(const engine::CountdownScreen& countdown, const engine::ShellScreen& shell);
     void updateCountdownTitle();
@@ -114,6 +115,7 @@ private:
     std::optional<bool> skipTaskbar_;
     bool noTrayIconified_ = false;
     std::optional<bool> trayOverride_;
+    std::unique_ptr<TrayPresence> trayPresence_;  // made when a run first asks for the tray
     QString countdownCaption_;
     QString appTitle_;
     QString iconName_;

@@ -50,7 +50,7 @@ bool TrayIcon::available()
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void TrayIcon::render(const engine::ShellScreen& shell)
+void TrayIcon::render(const engine::ShellScreen& shell, bool trayAvailable)
 {
     if (colour_ != shell.icon) {
         colour_ = shell.icon;
@@ -69,7 +69,7 @@ void TrayIcon::render(const engine::ShellScreen& shell)
             icon_.setToolTip(hint);
     }
     pauseAction_->setEnabled(shell.trayPauseEnabled);
-    const bool visible = shell.trayVisible && available();
+    const bool visible = shell.trayVisible && trayAvailable;
     if (icon_.isVisible() != visible)
         icon_.setVisible(visible);
 }

@@ -23,10 +23,12 @@ public:
     explicit TrayIcon(const i18n::Catalogue& catalogue, QObject* parent = nullptr);
     ~TrayIcon() override;
 
-    // Whether the desktop shows tray icons at all (false on a plain GNOME).
+    // Whether the desktop shows tray icons at all (false on a plain GNOME),
+    // as the toolkit answers it now (see TrayPresence for the kept answer).
     static bool available();
 
-    void render(const engine::ShellScreen& shell);
+    // `trayAvailable`: whether there is a tray to show the icon in.
+    void render(const engine::ShellScreen& shell, bool trayAvailable);
     QSystemTrayIcon& icon() { return icon_; }
     QMenu& menu() { return *menu_; }
 

@@ -344,15 +344,8 @@ RunHarness::RunHarness(Options options)
             QStringList{QStringLiteral("-t"), QStringLiteral("notification_daemon"), QStringLiteral("-p"),
                         QStringLiteral(R"({"capabilities": "actions body"})")});
     }
-    if (options.tray) {
-        const std::string display = "DISPLAY=" + x.display();
-        const std::string homeVar = "HOME=" + x.tempDir();
-        trayPid = spawnChild({"/usr/bin/trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
-                              "--height", "32", "--SetDockType", "true", "--transparent", "false"},
-                             {display, homeVar});
-        if (!waitUntil([&] { return view.traySelectionOwned(); }))
-            throw std::runtime_error("trayer did not take the tray selection");
-    }
+    if (options.tray)
+        startTray();
     const QString data = dataFolder();
     QDir().mkpath(data + QStringLiteral("/Config"));
     QDir().mkpath(data + QStringLiteral("/Schema"));
@@ -371,8 +364,25 @@ RunHarness::~RunHarness()
             other->waitForFinished(3000);
         }
     }
+    stopTray();
+}
+
+void RunHarness::startTray()
+{
+    const std::string display = "DISPLAY=" + x.display();
+    const std::string homeVar = "HOME=" + x.tempDir();
+    trayPid = spawnChild({"/usr/bin/trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
+                          "--height", "32", "--SetDockType", "true", "--transparent", "false"},
+                         {display, homeVar});
+    if (!waitUntil([&] { return view.traySelectionOwned(); }))
+        throw std::runtime_error("trayer did not take the tray selection");
+}
+
+void RunHarness::stopTray()
+{
     if (trayPid > 0)
         stopChild(trayPid);
+    trayPid = -1;
 }
 
 QString RunHarness::dataFolder() const
@@ -499,6 +509,17 @@ void RunHarness::activateStatusNotifierItem() const
                                                        QStringLiteral("Activate"));
     call.setArguments({0, 0});
     sessionBus.connection().call(call, QDBus::Block, 5000);
+}
+
+void RunHarness::setStatusNotifierHost(bool registered) const
+{
+    watcher->control(kWatcherPath, QStringLiteral("UpdateProperties"),
+                     {kWatcher, QVariantMap{{QStringLiteral("IsStatusNotifierHostRegistered"), registered}}});
+    watcher->control(kWatcherPath, QStringLiteral("EmitSignal"),
+                     {kWatcher,
+                      registered ? QStringLiteral("StatusNotifierHostRegistered")
+                                 : QStringLiteral("StatusNotifierHostUnregistered"),
+                      QString(), QVariantList{}});
 }
 
 QStringList RunHarness::sessionManagerCalls() const

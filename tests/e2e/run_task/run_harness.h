@@ -76,6 +76,11 @@ public:
     RunHarness() : RunHarness(Options{}) {}
     ~RunHarness();
 
+    // The tray host (trayer), started with the harness when the options ask
+    // for it, or later; stopping it takes the tray away from the desktop.
+    void startTray();
+    void stopTray();
+
     void writeScheme(const QString& name, const SchemeLines& lines);
     // Adds a line to the program's configuration before the start.
     void setConfig(const char* key, const QString& value);
@@ -103,6 +108,9 @@ public:
     // The tray icon the program registered with the watcher ("" while none), and a click on it.
     QString statusNotifierItem() const;
     void activateStatusNotifierItem() const;
+    // The desktop's panel registering with the watcher, or going away (as
+    // when it restarts).
+    void setStatusNotifierHost(bool registered) const;
     // The notification server's calls, as "Notify(summary | body | action keys)",
     // "CloseNotification(id)"; and a click on a notification's button.
     QStringList notificationCalls() const;

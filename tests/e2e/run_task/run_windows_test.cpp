@@ -107,7 +107,24 @@ TEST(RunWindows, TrayOverDBusTellsADoubleClickFromTwoClicksByTheInterval)
     EXPECT_NE(h.view.findOf(h.pid(), kCountdown), 0u) << "the second activation did not hide it again";
 }
 
-TEST(RunWindows, TrayModeWithoutATrayMinimisesToATaskbarEntry)
+TEST(RunWindows, TrayOverDBusWhosePanelGoesMinimisesToATaskbarEntryUntilItComesBack)
+{
+    RunHarness h(RunHarness::Options{false, false, true});
+    h.writeScheme(QStringLiteral("tray"), showTextAfter(120, QStringLiteral("Later"), 2));
+    h.start(QStringLiteral("tray"));
+    ASSERT_TRUE(waitUntil([&] { return !h.statusNotifierItem().isEmpty(); }, std::chrono::seconds(15)));
+    QThread::msleep(500);
+    EXPECT_TRUE(h.view.windowsOf(h.pid()).empty());
+
+    h.setStatusNotifierHost(false);
+    const Window countdown = waitForCountdownWindow(h);
+    ASSERT_NE(countdown, 0u) << "without a panel the run is reachable from the taskbar";
+    EXPECT_TRUE(waitUntil([&] { return h.view.iconic(countdown); })) << "minimised";
+    h.setStatusNotifierHost(true);
+    EXPECT_TRUE(waitUntil([&] { return h.view.windowsOf(h.pid()).empty(); })) << "back in the panel's tray";
+}
+
+TEST(RunWindows, TrayModeWithoutATrayMinimisesToATaskbarEntryUntilATrayAppears)
 {
     RunHarness h;
     h.writeScheme(QStringLiteral("tray"), showTextAfter(120, QStringLiteral("Later"), 2));
@@ -118,6 +135,18 @@ TEST(RunWindows, TrayModeWithoutATrayMinimisesToATaskbarEntry)
     EXPECT_TRUE(waitUntil([&] { return h.view.title(countdown).contains(QStringLiteral("Later")); }))
         << "showing the running title in the taskbar";
     EXPECT_FALSE(hasState(h, countdown, "_NET_WM_STATE_SKIP_TASKBAR")) << "with its taskbar entry";
+
+    // A panel that starts after the program (an autostart entry racing the
+    // desktop) takes the run into its tray; when it goes, the taskbar entry
+    // comes back.
+    h.startTray();
+    EXPECT_TRUE(waitUntil([&] { return h.view.trayIconOf(h.pid()) != 0; }, std::chrono::seconds(10)))
+        << "the icon moves into the tray that appeared";
+    EXPECT_TRUE(waitUntil([&] { return h.view.windowsOf(h.pid()).empty(); })) << "and the taskbar entry goes";
+    h.stopTray();
+    const Window back = waitForCountdownWindow(h);
+    ASSERT_NE(back, 0u) << "without the tray the countdown is reachable again";
+    EXPECT_TRUE(waitUntil([&] { return h.view.iconic(back); })) << "minimised to its taskbar entry";
 }
 
 TEST(RunWindows, HiddenModeShowsNothingUntilTheAction)
