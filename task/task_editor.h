@@ -42,6 +42,7 @@
 
 #include <QObject>
 #include <functional>
+#include <utility>
 
 namespace zt::i18n {
 class Catalogue;
@@ -233,6 +234,16 @@ public:
     // --- Rules the task-file reader re-applies --------------------------------
     void reapplyEndAfterRunVisibility();
     void reapplyQuietVisibility() { updateQuietOption(); }
+
+    // --- Batches -------------------------------------------------------------
+    // Runs `steps` (several handlers, as loading a task file does) as one
+    // change: the window refreshes once, from the result, not after each.
+    template <class Steps>
+    decltype(auto) asOneChange(Steps&& steps)
+    {
+        ChangeScope scope(*this);
+        return std::forward<Steps>(steps)();
+    }
 
     // --- Refusals ------------------------------------------------------------
     // Activation or the scheme save refused these fields (first the one the

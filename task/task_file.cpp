@@ -479,7 +479,9 @@ bool WriteTaskFile(const QString& path, const TaskRecord& task)
     return storage::writeLines(path, BuildTaskLines(task), access);
 }
 
-TaskFileResult ApplyTaskFile(TaskEditor& editor, const QString& path, bool reportErrors)
+namespace {
+
+TaskFileResult applyTaskFileLines(TaskEditor& editor, const QString& path, bool reportErrors)
 {
     editor.setText(Text::ComboBox2, QString());
     editor.setText(Text::ComboBox3, QString());
@@ -512,6 +514,15 @@ TaskFileResult ApplyTaskFile(TaskEditor& editor, const QString& path, bool repor
     if (editor.task().action == Action::ScreensaverOff)
         editor.clickAction(Action::ScreensaverOff);
     return result;
+}
+
+}  // namespace
+
+TaskFileResult ApplyTaskFile(TaskEditor& editor, const QString& path, bool reportErrors)
+{
+    // A file runs a handler for nearly every line; the window shows only
+    // where they end.
+    return editor.asOneChange([&] { return applyTaskFileLines(editor, path, reportErrors); });
 }
 
 }  // namespace zt::task

@@ -240,10 +240,15 @@ TEST_P(TaskFileRoundTrip, LoadedTaskMatchesTheClickedOne)
     target->setText(Text::MaskEdit1, QStringLiteral("old"));
     target->setWindowMode(3);
 
+    target->refuse({{QStringLiteral("ComboBox4"), QStringLiteral("002150")}});
+    int changes = 0;
+    QObject::connect(target.get(), &TaskEditor::changed, target.get(), [&] { ++changes; });
     const TaskFileResult result = ApplyTaskFile(*target, path(QStringLiteral("task.sch")), true);
     ASSERT_TRUE(result.ok()) << result.message.toStdString();
     EXPECT_EQ(EditorSnapshot(*target), EditorSnapshot(*source));
     EXPECT_EQ(target->task().password.text, source->task().password.text);
+    EXPECT_EQ(changes, 1) << "the window refreshes once, from the loaded task";
+    EXPECT_TRUE(target->state().refusals.isEmpty()) << "a loaded task ends what a refusal said";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryActionAndCondition, TaskFileRoundTrip, ::testing::ValuesIn(kRoundTrips),
