@@ -142,7 +142,7 @@ bool RunView::trayAvailable()
     if (trayOverride_)
         return *trayOverride_;
     if (!trayPresence_) {
-        trayPresence_ = std::make_unique<TrayPresence>(&TrayIcon::available);
+        trayPresence_ = std::make_unique<TrayPresence>();
         // A tray that comes or goes moves the run into it or out of it.
         QObject::connect(trayPresence_.get(), &TrayPresence::changed, trayPresence_.get(), [this] {
             if (last_)

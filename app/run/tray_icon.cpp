@@ -45,11 +45,6 @@ TrayIcon::~TrayIcon()
     delete menu_;
 }
 
-bool TrayIcon::available()
-{
-    return QSystemTrayIcon::isSystemTrayAvailable();
-}
-
 void TrayIcon::render(const engine::ShellScreen& shell, bool trayAvailable)
 {
     if (colour_ != shell.icon) {

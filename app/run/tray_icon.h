@@ -23,11 +23,8 @@ public:
     explicit TrayIcon(const i18n::Catalogue& catalogue, QObject* parent = nullptr);
     ~TrayIcon() override;
 
-    // Whether the desktop shows tray icons at all (false on a plain GNOME),
-    // as the toolkit answers it now (see TrayPresence for the kept answer).
-    static bool available();
-
-    // `trayAvailable`: whether there is a tray to show the icon in.
+    // `trayAvailable`: whether the desktop has a tray to show the icon in
+    // (false on a plain GNOME; see TrayPresence).
     void render(const engine::ShellScreen& shell, bool trayAvailable);
     QSystemTrayIcon& icon() { return icon_; }
     QMenu& menu() { return *menu_; }

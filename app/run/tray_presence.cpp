@@ -4,11 +4,11 @@
 #include <QDBusConnection>
 #include <QDBusServiceWatcher>
 #include <QGuiApplication>
+#include <QSystemTrayIcon>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <optional>
-#include <utility>
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
@@ -56,9 +56,8 @@ xcb_window_t rootOfScreen(xcb_connection_t* connection, int screen)
 
 }  // namespace
 
-TrayPresence::TrayPresence(std::function<bool()> ask, QObject* parent)
+TrayPresence::TrayPresence(QObject* parent)
     : QObject(parent)
-    , ask_(std::move(ask))
 {
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
@@ -80,9 +79,9 @@ TrayPresence::~TrayPresence()
 bool TrayPresence::available()
 {
     if (!watching_)
-        return ask_();
+        return QSystemTrayIcon::isSystemTrayAvailable();
     if (!known_)
-        known_ = ask_();
+        known_ = QSystemTrayIcon::isSystemTrayAvailable();
     return *known_;
 }
 

@@ -10,7 +10,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QTimer>
-#include <functional>
 #include <optional>
 
 namespace zt::app::run {
@@ -18,8 +17,7 @@ namespace zt::app::run {
 class TrayPresence : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
-    // `ask` is the toolkit's answer, asked when the kept one may be stale.
-    explicit TrayPresence(std::function<bool()> ask, QObject* parent = nullptr);
+    explicit TrayPresence(QObject* parent = nullptr);
     ~TrayPresence() override;
 
     bool available();
@@ -38,7 +36,6 @@ private:
     bool watchX11();
     void watchDBus();
 
-    std::function<bool()> ask_;
     std::optional<bool> known_;
     QTimer settle_;
     bool watching_ = false;
