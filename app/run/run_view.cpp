@@ -233,6 +233,10 @@ void RunView::renderCountdown(const engine::CountdownScreen& c, const engine::Sh
         setSkipTaskbar(countdown, skipTaskbar);
         skipTaskbar_ = skipTaskbar;
         setStayOnTop(countdown, c.onTop);
+        // A window hidden while minimised keeps that state and would map
+        // iconic at once, never exposed: iconifyCountdown would then wait on
+        // and minimise it again just after the user restores it.
+        countdown.setWindowState(countdown.windowState() & ~Qt::WindowMinimized);
         countdown.show();
         if (iconify)
             iconifyCountdown();

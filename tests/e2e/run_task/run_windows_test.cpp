@@ -147,6 +147,11 @@ TEST(RunWindows, TrayModeWithoutATrayMinimisesToATaskbarEntryUntilATrayAppears)
     const Window back = waitForCountdownWindow(h);
     ASSERT_NE(back, 0u) << "without the tray the countdown is reachable again";
     EXPECT_TRUE(waitUntil([&] { return h.view.iconic(back); })) << "minimised to its taskbar entry";
+    // The taskbar entry brings it up, and it stays up.
+    h.view.focus(back);
+    EXPECT_TRUE(waitUntil([&] { return !h.view.iconic(back); })) << "restored from the taskbar";
+    QThread::msleep(1000);
+    EXPECT_FALSE(h.view.iconic(back)) << "and not minimised again behind the user's back";
 }
 
 TEST(RunWindows, HiddenModeShowsNothingUntilTheAction)
